@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need. Does nothing when they
+# are all there already, so it is cheap to call before every build.
+set -euo pipefail
+
+build_packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev wx-common)
+test_packages=(libgtest-dev xvfb xauth xdotool imagemagick librsvg2-bin python3 python3-pyatspi
+  at-spi2-core dbus dbus-x11 strace util-linux fonts-dejavu-core)
+
+wanted=("${build_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+  wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+sudo=()
+if ((EUID != 0)); then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"

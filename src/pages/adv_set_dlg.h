@@ -1,0 +1,25 @@
+#pragma once
+
+#include "pages/slider_control.h"
+
+namespace kestro {
+
+// The Advanced page: six sliders whose positions are the settings themselves.
+class CAdvSetDlg {
+ public:
+  CAdvSetDlg(SliderControl& sharpnessSlider, SliderControl& whiteBalanceSlider,
+             SliderControl& colorOptionSlider, SliderControl& saturationSlider,
+             SliderControl& contrastSlider, SliderControl& exposureSlider);
+
+  // Gives every slider its range, one tick per position and its start-up position.
+  void OnInitDialog();
+
+  SliderControl& sharpnessSlider;
+  SliderControl& whiteBalanceSlider;
+  SliderControl& colorOptionSlider;
+  SliderControl& saturationSlider;
+  SliderControl& contrastSlider;
+  SliderControl& exposureSlider;
+};
+
+}  // namespace kestro

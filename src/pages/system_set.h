@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pages/date_time_picker.h"
+#include "pages/list_control.h"
+#include "pages/radio_buttons.h"
+
+namespace kestro {
+
+// The General page: language, camera clock, video type, image flip, light frequency, TV mode,
+// power-on auto recording, auto power off and date format.
+class CSystemSet {
+ public:
+  CSystemSet(RadioButtons& buttons, ListControl& languageBox, DateTimePicker& datePicker,
+             DateTimePicker& timePicker);
+
+  void showDateFormat(std::int32_t code);
+  void showLightFrequency(std::int32_t code);
+  void showTvMode(std::int32_t code);
+  void showAutoPowerOff(std::int32_t code);
+  void showImageFlip(std::int32_t code);
+  void showPowerOnRecording(std::int32_t code);
+  void showVideoType(std::int32_t code);
+  void collect();
+
+  ListControl& languageBox;
+  DateTimePicker& datePicker;
+  std::int32_t dateFormat = 0;
+  std::int32_t lightFrequency = 0;
+  std::int32_t tvMode = 0;
+  std::int32_t autoPowerOff = 0;
+  std::int32_t imageFlip = 0;
+  std::int32_t powerOnRecording = 0;
+  std::int32_t videoType = 0;
+  DateTimePicker& timePicker;
+
+ private:
+  RadioButtons& buttons_;
+};
+
+}  // namespace kestro
