@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/file_dialogs.h"
+#include "app/settings_pages.h"
+#include "app/status_line.h"
+#include "device/device_enumeration.h"
+#include "device/message_sink.h"
+#include "settings/settings_image.h"
+
+namespace kestro {
+
+// The main dialog's two commands: Load reads a settings file into the image and shows it on the
+// pages; Generate collects the pages into the image and writes the 380-byte file. Both first make
+// sure the camera is plugged in.
+class CrededeCommands {
+ public:
+  CrededeCommands(CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
+                  MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices);
+
+  void OnLoad();
+  void OnGenerate();
+
+  // The file chosen in the last Load that got past its dialog.
+  const std::filesystem::path& loadPath() const { return loadPath_; }
+
+ private:
+  CSettingsImage& image_;
+  SettingsPages& pages_;
+  StatusLine& statusLine_;
+  MessageSink& messages_;
+  FileDialogs& fileDialogs_;
+  DeviceEnumeration& devices_;
+  std::filesystem::path loadPath_;
+};
+
+}  // namespace kestro
