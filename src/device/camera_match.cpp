@@ -1,0 +1,47 @@
+#include "device/camera_match.h"
+
+#include <optional>
+#include <string>
+
+namespace kestro {
+namespace {
+
+constexpr std::string_view usbPrefix = "USB";
+constexpr std::string_view pidMarker = "PID_";
+constexpr std::string_view vidMarker = "VID_";
+constexpr std::size_t idTextLength = 4;
+
+// Only a to z change: the markers and IDs are plain ASCII, and nothing else may be altered.
+std::string upperCased(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return upper;
+}
+
+// The up to four characters after the first occurrence of `marker`, or nothing without one.
+std::optional<std::string_view> textAfter(std::string_view id, std::string_view marker) {
+  const std::size_t at = id.find(marker);
+  if (at == std::string_view::npos) {
+    return std::nullopt;
+  }
+  return id.substr(at + marker.size(), idTextLength);
+}
+
+}  // namespace
+
+bool MatchesCamera(std::string_view instanceId, std::string_view wantedPid,
+                   std::string_view wantedVid) {
+  const std::string id = upperCased(instanceId);
+  if (!id.starts_with(usbPrefix)) {
+    return false;
+  }
+  const std::optional<std::string_view> pid = textAfter(id, pidMarker);
+  const std::optional<std::string_view> vid = textAfter(id, vidMarker);
+  return pid && vid && *pid == wantedPid && *vid == wantedVid;
+}
+
+}  // namespace kestro

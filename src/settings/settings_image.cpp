@@ -65,7 +65,8 @@ std::u16string CSettingsImage::FirmwareVersionText() const {
       break;
     }
     // Each byte widens as a signed char: 0x80..0xFF become U+FF80..U+FFFF.
-    text.push_back(static_cast<char16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(byte))));
+    text.push_back(
+        static_cast<char16_t>(static_cast<std::int16_t>(static_cast<std::int8_t>(byte))));
   }
   return text;
 }

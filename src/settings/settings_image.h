@@ -48,4 +48,6 @@ class CSettingsImage {
   std::array<std::uint8_t, signatureSize> trailer_{};
 };
 
+static_assert(sizeof(CSettingsImage) == imageSize);
+
 }  // namespace kestro

@@ -118,20 +118,31 @@ struct ByteRange {
 // Stretches of the body the tool never interprets; they travel from the loaded file to the
 // written one byte for byte. The firmware version is read but never written, so it travels too.
 inline constexpr std::array carriedRanges{
-    ByteRange{0, 40},   ByteRange{firmwareVersionOffset, firmwareVersionSize},
-    ByteRange{72, 96},  ByteRange{180, 4},
-    ByteRange{192, 4},  ByteRange{220, 4},
-    ByteRange{236, 4},  ByteRange{272, 12},
-    ByteRange{300, 4},
+    ByteRange{0, 40},                                       // file 8-47
+    ByteRange{firmwareVersionOffset, firmwareVersionSize},  // file 48-79
+    ByteRange{72, 96},                                      // file 80-175
+    ByteRange{180, 4},                                      // file 188-191
+    ByteRange{192, 4},                                      // file 200-203
+    ByteRange{220, 4},                                      // file 228-231
+    ByteRange{236, 4},                                      // file 244-247
+    ByteRange{272, 12},                                     // file 280-291
+    ByteRange{300, 4},                                      // file 308-311
 };
 
-constexpr std::size_t fieldOffset(Field field) {
-  for (const FieldInfo& info : fieldTable) {
-    if (info.field == field) {
-      return info.offset;
+// The table lists the fields in the order of the enum, so a field's row is found by position.
+constexpr bool fieldTableFollowsEnum() {
+  for (std::size_t i = 0; i < fieldTable.size(); ++i) {
+    if (fieldTable[i].field != static_cast<Field>(i)) {
+      return false;
     }
   }
-  return bodySize;  // unreachable: every Field has a row
+  return true;
+}
+static_assert(fieldTableFollowsEnum());
+static_assert(fieldTable.size() == static_cast<std::size_t>(Field::whiteBalance) + 1);
+
+constexpr std::size_t fieldOffset(Field field) {
+  return fieldTable[static_cast<std::size_t>(field)].offset;
 }
 
 }  // namespace kestro

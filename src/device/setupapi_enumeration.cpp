@@ -1,0 +1,71 @@
+#include "device/setupapi_enumeration.h"
+
+// clang-format off
+#include <windows.h>
+#include <setupapi.h>
+// clang-format on
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace kestro {
+namespace {
+
+constexpr DWORD instanceIdCapacity = 260;
+
+struct DeviceInfoSetRelease {
+  void operator()(HDEVINFO set) const { SetupDiDestroyDeviceInfoList(set); }
+};
+using DeviceInfoSet = std::unique_ptr<void, DeviceInfoSetRelease>;
+
+// Instance IDs are ASCII in practice, and matching looks at ASCII only; anything else becomes '?'
+// so it can never pass for a marker or a digit.
+std::string asciiText(const wchar_t* text) {
+  std::string ascii;
+  for (; *text != L'\0'; ++text) {
+    ascii.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
+  }
+  return ascii;
+}
+
+class SetupApiDeviceList : public DeviceList {
+ public:
+  explicit SetupApiDeviceList(DeviceInfoSet set) : set_(std::move(set)) {}
+
+  bool next() override {
+    device_ = SP_DEVINFO_DATA{};
+    device_.cbSize = sizeof(device_);
+    return SetupDiEnumDeviceInfo(set_.get(), nextIndex_++, &device_) != FALSE;
+  }
+
+  std::optional<std::string> instanceId() override {
+    std::array<wchar_t, instanceIdCapacity> buffer{};
+    DWORD requiredSize = 0;
+    if (SetupDiGetDeviceInstanceIdW(set_.get(), &device_, buffer.data(), instanceIdCapacity,
+                                    &requiredSize) == FALSE) {
+      return std::nullopt;
+    }
+    return asciiText(buffer.data());
+  }
+
+ private:
+  DeviceInfoSet set_;
+  DWORD nextIndex_ = 0;
+  SP_DEVINFO_DATA device_{};
+};
+
+}  // namespace
+
+std::unique_ptr<DeviceList> SetupApiEnumeration::presentDevices() {
+  const HDEVINFO set =
+      SetupDiGetClassDevsW(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES);
+  if (set == INVALID_HANDLE_VALUE) {
+    return nullptr;
+  }
+  return std::make_unique<SetupApiDeviceList>(DeviceInfoSet(set));
+}
+
+}  // namespace kestro
