@@ -26,6 +26,10 @@ class CrededeCommands {
   const std::filesystem::path& loadPath() const { return loadPath_; }
 
  private:
+  // Runs camera detection and says what it found in the status line, or in a message too when
+  // the camera is absent.
+  bool cameraPresent();
+
   CSettingsImage& image_;
   SettingsPages& pages_;
   StatusLine& statusLine_;

@@ -1,0 +1,374 @@
+#include "app/main_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/start_up.h"
+#include "app/transfer_image.h"
+#include "support/command_models.h"
+#include "support/model_pages.h"
+#include "support/temp_folder.h"
+
+namespace kestro {
+namespace {
+
+using test::pattern;
+using test::readBytes;
+using test::writeBytes;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::string_view cameraId = R"(USB\VID_0603&PID_8611\5&1A2B3C4D&0&2)";
+constexpr std::string_view mouseId = R"(USB\VID_046D&PID_C077\5&2B&0&1)";
+constexpr std::string_view plugIn = "Please Plug KESTRO-HD Device!";
+constexpr std::string_view openCorrect = "Please open correct USB device!";
+constexpr std::string_view opened = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
+
+Bytes toBytes(const CSettingsImage& image) {
+  const auto bytes = image.FileBytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+// Everything a user could see on the pages, and what the pages hold, as one comparable list.
+std::vector<long long> pageState(const test::ModelPages& m) {
+  std::vector<long long> state;
+  for (const test::RadioButtonsModel* buttons :
+       {&m.generalButtons, &m.video1080Buttons, &m.video720Buttons, &m.photoButtons}) {
+    const std::vector<int> checked = buttons->checkedIds();
+    state.insert(state.end(), checked.begin(), checked.end());
+    state.push_back(-1);
+  }
+  for (const test::ListControlModel* list :
+       {&m.languageBox, &m.video1080TimeLapse, &m.video720TimeLapse}) {
+    state.push_back(list->selected);
+  }
+  for (const test::SliderControlModel* slider :
+       {&m.sharpnessSlider, &m.whiteBalanceSlider, &m.colorOptionSlider, &m.saturationSlider,
+        &m.contrastSlider, &m.exposureSlider}) {
+    state.push_back(slider->position);
+  }
+  state.push_back(m.datePicker.getTime());
+  state.push_back(m.timePicker.getTime());
+  const CPhotoSet& p = m.photo;
+  const CSystemSet& g = m.general;
+  state.insert(state.end(),
+               {p.photoSize, p.photoQuality, p.photoStamp, p.selfTimer, p.continuousShot,
+                g.dateFormat, g.lightFrequency, g.tvMode, g.autoPowerOff, g.imageFlip,
+                g.powerOnRecording, g.videoType, m.video720.movieQuality, m.video720.frameRate,
+                m.video1080.movieQuality, m.video1080.loopRecording});
+  return state;
+}
+
+class CrededeCommandsTest : public ::testing::Test {
+ protected:
+  CrededeCommandsTest() {
+    // As the main dialog starts: the Advanced page sets its sliders as its window is created.
+    image.Reset();
+    model.advanced.OnInitDialog();
+    applyStartUpDefaults(model.pages);
+    status.text = plugIn;
+    devices.instanceIds = {std::string(mouseId), std::string(cameraId)};
+  }
+
+  // A 380-byte file the pages can show faithfully: every field a code some control shows,
+  // odd bytes in every stretch the tool does not interpret, and a firmware text.
+  static Bytes validFile() {
+    CSettingsImage file;
+    file.Reset();
+    SettingsBody& body = file.body();
+    for (const ByteRange range : carriedRanges) {
+      for (std::size_t i = 0; i < range.size; ++i) {
+        body.bytes[range.offset + i] = static_cast<std::uint8_t>(0xA5 ^ (range.offset + i));
+      }
+    }
+    const std::string_view firmware = "KS-HD V1.46 2015";
+    std::copy(firmware.begin(), firmware.end(), body.bytes.begin() + firmwareVersionOffset);
+    body.bytes[firmwareVersionOffset + firmware.size()] = 0;
+    const struct {
+      Field field;
+      std::int32_t code;
+    } fields[] = {
+        {Field::photoSize, 7},
+        {Field::photoQuality, 2},
+        {Field::photoStamp, 1},
+        {Field::continuousShot, 2},
+        {Field::selfTimer, 3},
+        {Field::video720Quality, 1},
+        {Field::video720Cycle, 4},
+        {Field::video720LoopRecording, 1},
+        {Field::video720Wdr, 1},
+        {Field::video720Audio, 0},
+        {Field::video720DateStamp, 1},
+        {Field::video720FrameRate, 0},
+        {Field::video720TimeLapse, 5},
+        {Field::videoType, 1},
+        {Field::video1080Quality, 2},
+        {Field::video1080Cycle, 5},
+        {Field::video1080Wdr, 1},
+        {Field::video1080Audio, 0},
+        {Field::video1080DateStamp, 1},
+        {Field::video1080TimeLapse, 7},
+        {Field::video1080LoopRecording, 1},
+        {Field::videoTypeCopy, 77},
+        {Field::dateFormat, 1},
+        {Field::language, 3},
+        {Field::lightFrequency, 1},
+        {Field::tvMode, 1},
+        {Field::imageFlip, 1},
+        {Field::clockYear, 2020},
+        {Field::clockMonth, 6},
+        {Field::clockDay, 15},
+        {Field::clockHour, 10},
+        {Field::clockMinute, 20},
+        {Field::clockSecond, 30},
+        {Field::autoPowerOff, 2},
+        {Field::powerOnRecording, 1},
+        {Field::sharpness, 1},
+        {Field::exposure, 9},
+        {Field::contrast, 3},
+        {Field::saturation, 0},
+        {Field::colorOption, 5},
+        {Field::whiteBalance, 3},
+    };
+    for (const auto& f : fields) {
+      body.set(f.field, f.code);
+    }
+    return toBytes(file);
+  }
+
+  // Loads `bytes` through the open dialog, as a user would.
+  void load(const Bytes& bytes, const std::string& name = "settings.bin") {
+    writeBytes(folder / name, bytes);
+    dialogs.openAnswers.push_back(folder / name);
+    commands.OnLoad();
+  }
+
+  void generate(const std::filesystem::path& target) {
+    dialogs.saveAnswers.push_back(target);
+    commands.OnGenerate();
+  }
+
+  void expectNothingChangedSince(const Bytes& imageBefore, const std::vector<long long>& pages) {
+    EXPECT_EQ(toBytes(image), imageBefore);
+    EXPECT_EQ(pageState(model), pages);
+  }
+
+  test::TempFolder folder;
+  CSettingsImage image;
+  test::ModelPages model;
+  test::StatusLineModel status;
+  test::MessageSinkModel messages;
+  test::FileDialogsModel dialogs;
+  test::DeviceEnumerationModel devices;
+  CrededeCommands commands{image, model.pages, status, messages, dialogs, devices};
+};
+
+TEST_F(CrededeCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) {
+  load(validFile());
+  ASSERT_TRUE(messages.shown.empty());
+  const Bytes imageBefore = toBytes(image);
+  const auto pagesBefore = pageState(model);
+  const auto filesBefore = folder.names();
+
+  devices.instanceIds = {std::string(mouseId)};
+  commands.OnLoad();
+  EXPECT_EQ(status.text, plugIn);
+  status.text.clear();
+  commands.OnGenerate();
+  EXPECT_EQ(status.text, plugIn);
+
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{std::string(openCorrect), std::string(openCorrect)}));
+  EXPECT_EQ(dialogs.openShown, 1);
+  EXPECT_TRUE(dialogs.saveDefaultNames.empty());
+  expectNothingChangedSince(imageBefore, pagesBefore);
+  EXPECT_EQ(folder.names(), filesBefore);
+}
+
+TEST_F(CrededeCommandsTest, AnUnlistableSystemIsReportedBeforeTheCameraMessage) {
+  devices.listable = false;
+  commands.OnGenerate();
+  EXPECT_EQ(status.text, plugIn);
+  EXPECT_EQ(messages.shown,
+            (std::vector<std::string>{"Fail to Get Device List", std::string(openCorrect)}));
+  EXPECT_TRUE(dialogs.saveDefaultNames.empty());
+}
+
+TEST_F(CrededeCommandsTest, CancelledDialogsEndSilentlyWithTheCameraStatus) {
+  const Bytes imageBefore = toBytes(image);
+  const auto pagesBefore = pageState(model);
+  dialogs.openAnswers.push_back(std::nullopt);
+  dialogs.saveAnswers.push_back(std::nullopt);
+
+  commands.OnLoad();
+  EXPECT_EQ(status.text, opened);
+  status.text.clear();
+  commands.OnGenerate();
+  EXPECT_EQ(status.text, opened);
+
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(commands.loadPath().empty());
+  expectNothingChangedSince(imageBefore, pagesBefore);
+  EXPECT_TRUE(folder.names().empty());
+}
+
+TEST_F(CrededeCommandsTest, FilesOfAnyOtherLengthAreRefusedAndChangeNothing) {
+  load(validFile());
+  const Bytes imageBefore = toBytes(image);
+  const auto pagesBefore = pageState(model);
+  for (const std::size_t size : {0u, 8u, 363u, 365u, 372u, 379u, 381u}) {
+    messages.shown.clear();
+    load(pattern(size), "wrong.bin");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"Size is Incorrect!"}) << size;
+    EXPECT_EQ(status.text, opened) << size;
+    EXPECT_EQ(commands.loadPath(), folder / "wrong.bin");
+  }
+  expectNothingChangedSince(imageBefore, pagesBefore);
+}
+
+TEST_F(CrededeCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
+  // Signatures that are not ours are accepted and kept.
+  Bytes whole = validFile();
+  std::fill_n(whole.begin(), 8, 'X');
+  std::fill_n(whole.end() - 8, 8, 'Y');
+  load(whole);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(toBytes(image), whole);
+  EXPECT_EQ(commands.loadPath(), folder / "settings.bin");
+  EXPECT_EQ(model.photo.photoSize, 7);
+  EXPECT_EQ(model.languageBox.selected, 3);
+  EXPECT_EQ(model.exposureSlider.position, 9);
+  // The status line now holds what the transfer makes of the firmware field.
+  test::ModelPages other;
+  test::StatusLineModel expected;
+  TransferImage(image, other.pages, expected, true);
+  EXPECT_EQ(status.text, expected.text);
+  EXPECT_NE(status.text, opened);
+
+  // A body alone keeps the signatures already in the image.
+  const Bytes body(whole.begin() + 8, whole.end() - 8);
+  Bytes otherBody = body;
+  otherBody[fieldOffset(Field::sharpness)] = 3;
+  load(otherBody);
+  EXPECT_TRUE(messages.shown.empty());
+  Bytes expectedImage = whole;
+  expectedImage[8 + fieldOffset(Field::sharpness)] = 3;
+  EXPECT_EQ(toBytes(image), expectedImage);
+  EXPECT_EQ(model.sharpnessSlider.position, 3);
+}
+
+TEST_F(CrededeCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDefaults) {
+  generate(folder / "DIRUVAVER.bin");
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(status.text, opened);
+  EXPECT_EQ(dialogs.saveDefaultNames, std::vector<std::string>{"DIRUVAVER.bin"});
+
+  const Bytes written = readBytes(folder / "DIRUVAVER.bin");
+  ASSERT_EQ(written.size(), imageSize);
+  CSettingsImage expected;
+  expected.Reset();
+  const struct {
+    Field field;
+    std::int32_t code;
+  } defaults[] = {
+      {Field::photoSize, 3},     {Field::photoStamp, 1},     {Field::video720Cycle, 2},
+      {Field::video720Audio, 1}, {Field::video1080Cycle, 2}, {Field::video1080Audio, 1},
+      {Field::autoPowerOff, 1},  {Field::sharpness, 2},      {Field::exposure, 6},
+      {Field::contrast, 2},      {Field::saturation, 2},     {Field::colorOption, 4},
+  };
+  for (const auto& d : defaults) {
+    expected.body().set(d.field, d.code);
+  }
+  // The clock is whatever the pickers hold; the rest must be exactly the example.
+  CSettingsImage actual;
+  actual.Load(written);
+  for (const Field clock : {Field::clockYear, Field::clockMonth, Field::clockDay, Field::clockHour,
+                            Field::clockMinute, Field::clockSecond}) {
+    expected.body().set(clock, actual.body().get(clock));
+  }
+  EXPECT_EQ(written, toBytes(expected));
+}
+
+TEST_F(CrededeCommandsTest, ABodyLoadedAloneIsWrittenWholeWithSignatures) {
+  const Bytes file = validFile();
+  load(Bytes(file.begin() + 8, file.end() - 8));
+  generate(folder / "out.bin");
+  const Bytes written = readBytes(folder / "out.bin");
+  ASSERT_EQ(written.size(), imageSize);
+  EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "Daraz008");
+  EXPECT_EQ(std::string(written.end() - 8, written.end()), "Daraz008");
+}
+
+TEST_F(CrededeCommandsTest, LoadThenGenerateGivesTheFileBackSaveTheVideoTypeCopy) {
+  const Bytes file = validFile();
+  load(file);
+  // Over an existing file, which the save dialog has confirmed.
+  writeBytes(folder / "DIRUVAVER.bin", pattern(1000));
+  generate(folder / "DIRUVAVER.bin");
+  EXPECT_TRUE(messages.shown.empty());
+
+  CSettingsImage expected;
+  expected.Load(file);
+  expected.body().set(Field::videoTypeCopy, expected.body().get(Field::videoType));
+  EXPECT_EQ(readBytes(folder / "DIRUVAVER.bin"), toBytes(expected));
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIRUVAVER.bin", "settings.bin"}));
+}
+
+TEST_F(CrededeCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
+  load(validFile());
+  const Bytes imageBefore = toBytes(image);
+  const auto pagesBefore = pageState(model);
+  std::filesystem::create_directory(folder / "folder.bin");
+  ASSERT_EQ(::mkfifo((folder / "fifo.bin").c_str(), 0600), 0);
+  const std::string dir = (folder / "folder.bin").string();
+  const std::string fifo = (folder / "fifo.bin").string();
+  const std::string missing = (folder / "missing.bin").string();
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {dir, dir + " is not a regular file."},
+      {fifo, fifo + " is not a regular file."},
+      {missing, "Cannot open " + missing + ": No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    dialogs.openAnswers.push_back(c.path);
+    commands.OnLoad();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(status.text, opened);
+    EXPECT_EQ(commands.loadPath(), c.path);
+  }
+  expectNothingChangedSince(imageBefore, pagesBefore);
+}
+
+TEST_F(CrededeCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollected) {
+  std::filesystem::create_directory(folder / "folder.bin");
+  const std::string dir = (folder / "folder.bin").string();
+  const std::string nowhere = (folder / "missing" / "DIRUVAVER.bin").string();
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {dir, dir + " is not a regular file."},
+      {nowhere, "Cannot write " + nowhere + ": No such file or directory."},
+  };
+  // Collecting the start-up pages would change the reset image, so an unchanged image shows
+  // that collect did not run.
+  const Bytes imageBefore = toBytes(image);
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    generate(c.path);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(status.text, opened);
+  }
+  EXPECT_EQ(toBytes(image), imageBefore);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"folder.bin"});
+}
+
+}  // namespace
+}  // namespace kestro

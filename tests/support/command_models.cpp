@@ -1,0 +1,50 @@
+#include "support/command_models.h"
+
+#include <gtest/gtest.h>
+
+namespace kestro::test {
+namespace {
+
+std::optional<std::filesystem::path> nextAnswer(
+    std::deque<std::optional<std::filesystem::path>>& answers, std::string_view dialog) {
+  if (answers.empty()) {
+    ADD_FAILURE() << "the " << dialog << " dialog was shown with no answer scripted";
+    return std::nullopt;
+  }
+  std::optional<std::filesystem::path> answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+class DeviceListModel : public DeviceList {
+ public:
+  explicit DeviceListModel(std::vector<std::string> ids) : ids_(std::move(ids)) {}
+
+  bool next() override { return ++current_ < ids_.size(); }
+  std::optional<std::string> instanceId() override { return ids_.at(current_); }
+
+ private:
+  std::vector<std::string> ids_;
+  std::size_t current_ = static_cast<std::size_t>(-1);
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> FileDialogsModel::askOpenPath() {
+  ++openShown;
+  return nextAnswer(openAnswers, "open");
+}
+
+std::optional<std::filesystem::path> FileDialogsModel::askSavePath(std::string_view defaultName) {
+  saveDefaultNames.emplace_back(defaultName);
+  return nextAnswer(saveAnswers, "save");
+}
+
+std::unique_ptr<DeviceList> DeviceEnumerationModel::presentDevices() {
+  if (!listable) {
+    return nullptr;
+  }
+  return std::make_unique<DeviceListModel>(instanceIds);
+}
+
+}  // namespace kestro::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/file_dialogs.h"
+#include "device/device_enumeration.h"
+#include "device/message_sink.h"
+
+namespace kestro::test {
+
+class MessageSinkModel : public MessageSink {
+ public:
+  void showMessage(std::string_view text) override { shown.emplace_back(text); }
+
+  std::vector<std::string> shown;
+};
+
+// Answers each dialog with the next scripted answer (nullopt: the user cancelled). A dialog
+// opened with no answer left fails the test.
+class FileDialogsModel : public FileDialogs {
+ public:
+  std::optional<std::filesystem::path> askOpenPath() override;
+  std::optional<std::filesystem::path> askSavePath(std::string_view defaultName) override;
+
+  std::deque<std::optional<std::filesystem::path>> openAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;
+  int openShown = 0;
+  std::vector<std::string> saveDefaultNames;  // one per save dialog shown
+};
+
+// The present devices, by instance ID; `listable == false` is a system that will not list them.
+class DeviceEnumerationModel : public DeviceEnumeration {
+ public:
+  std::unique_ptr<DeviceList> presentDevices() override;
+
+  std::vector<std::string> instanceIds;
+  bool listable = true;
+};
+
+}  // namespace kestro::test
