@@ -1,0 +1,180 @@
+#include "app/transfer_image.h"
+
+#include <cstddef>
+#include <string>
+
+#include "settings/camera_clock.h"
+#include "settings/list_tables.h"
+
+namespace kestro {
+
+namespace {
+
+// The firmware text holds one 16-bit unit per byte of the field, U+FF80..U+FFFF included, so no
+// surrogates: each unit encodes on its own.
+void appendUtf8(std::string& out, char16_t unit) {
+  const auto value = static_cast<unsigned>(unit);
+  if (value < 0x80) {
+    out.push_back(static_cast<char>(value));
+  } else if (value < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (value >> 6)));
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (value >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  }
+}
+
+std::string firmwareLine(const CSettingsImage& image) {
+  std::string line = "KESTRO Configuration! FW ver:";
+  for (const char16_t unit : image.FirmwareVersionText()) {
+    appendUtf8(line, unit);
+  }
+  return line;
+}
+
+// Selects the list item of a stored index by its text; an index outside the table leaves the
+// selection as it was.
+template <std::size_t size>
+void selectEntry(ListControl& list, const std::array<std::string_view, size>& names,
+                 std::int32_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < size) {
+    selectString(list, -1, names[static_cast<std::size_t>(index)]);
+  }
+}
+
+void showClock(const SettingsBody& body, CSystemSet& general) {
+  const CameraClock clock{body.get(Field::clockYear),   body.get(Field::clockMonth),
+                          body.get(Field::clockDay),    body.get(Field::clockHour),
+                          body.get(Field::clockMinute), body.get(Field::clockSecond)};
+  if (const auto instant = shownInstant(clock)) {
+    general.datePicker.setTime(*instant);
+    general.timePicker.setTime(*instant);
+  }
+}
+
+void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine) {
+  const SettingsBody& body = image.body();
+  statusLine.setText(firmwareLine(image));
+
+  CSystemSet& general = pages.general;
+  general.showDateFormat(body.get(Field::dateFormat));
+  general.showLightFrequency(body.get(Field::lightFrequency));
+  general.showTvMode(body.get(Field::tvMode));
+  general.showImageFlip(body.get(Field::imageFlip));
+  general.showAutoPowerOff(body.get(Field::autoPowerOff));
+  general.showPowerOnRecording(body.get(Field::powerOnRecording));
+  general.showVideoType(body.get(Field::videoType));
+  selectEntry(general.languageBox, languageNames, body.get(Field::language));
+  showClock(body, general);
+
+  CMovieSet& video720 = pages.video720;
+  video720.showMovieCycle(body.get(Field::video720Cycle));
+  video720.setLoopRecording(body.get(Field::video720LoopRecording));
+  video720.showMovieQuality(body.get(Field::video720Quality));
+  video720.showAudio(body.get(Field::video720Audio));
+  video720.showDateStamp(body.get(Field::video720DateStamp));
+  video720.showMovieWdr(body.get(Field::video720Wdr));
+  video720.showFrameRate(body.get(Field::video720FrameRate));
+  selectEntry(video720.timeLapseBox, timeLapseNames, body.get(Field::video720TimeLapse));
+
+  CMovieSetFHD& video1080 = pages.video1080;
+  video1080.showMovieCycle(body.get(Field::video1080Cycle));
+  video1080.setLoopRecording(body.get(Field::video1080LoopRecording));
+  video1080.showMovieQuality(body.get(Field::video1080Quality));
+  video1080.showAudio(body.get(Field::video1080Audio));
+  video1080.showDateStamp(body.get(Field::video1080DateStamp));
+  video1080.showMovieWdr(body.get(Field::video1080Wdr));
+  selectEntry(video1080.timeLapseBox, timeLapseNames, body.get(Field::video1080TimeLapse));
+
+  CAdvSetDlg& advanced = pages.advanced;
+  advanced.colorOptionSlider.setPos(body.get(Field::colorOption));
+  advanced.contrastSlider.setPos(body.get(Field::contrast));
+  advanced.exposureSlider.setPos(body.get(Field::exposure));
+  advanced.saturationSlider.setPos(body.get(Field::saturation));
+  advanced.sharpnessSlider.setPos(body.get(Field::sharpness));
+  advanced.whiteBalanceSlider.setPos(body.get(Field::whiteBalance));
+
+  CPhotoSet& photo = pages.photo;
+  photo.showPhotoSize(body.get(Field::photoSize));
+  photo.showPhotoQuality(body.get(Field::photoQuality));
+  photo.showPhotoStamp(body.get(Field::photoStamp));
+  photo.showSelfTimer(body.get(Field::selfTimer));
+  photo.showContinuousShot(body.get(Field::continuousShot));
+}
+
+void collectFromPages(CSettingsImage& image, SettingsPages& pages) {
+  CSystemSet& general = pages.general;
+  CPhotoSet& photo = pages.photo;
+  CMovieSet& video720 = pages.video720;
+  CMovieSetFHD& video1080 = pages.video1080;
+  CAdvSetDlg& advanced = pages.advanced;
+  general.collect();
+  photo.collect();
+  video720.collect();
+  video1080.collect();
+
+  SettingsBody& body = image.body();
+  body.set(Field::dateFormat, general.dateFormat);
+  body.set(Field::lightFrequency, general.lightFrequency);
+  body.set(Field::tvMode, general.tvMode);
+  body.set(Field::imageFlip, general.imageFlip);
+  body.set(Field::autoPowerOff, general.autoPowerOff);
+  body.set(Field::powerOnRecording, general.powerOnRecording);
+  body.set(Field::language, general.languageBox.selectedIndex());
+
+  const ClockDate date = localDate(general.datePicker.getTime());
+  body.set(Field::clockDay, date.day);
+  body.set(Field::clockYear, date.year);
+  body.set(Field::clockMonth, date.month);
+  const ClockTimeOfDay time = localTimeOfDay(general.timePicker.getTime());
+  body.set(Field::clockHour, time.hour);
+  body.set(Field::clockMinute, time.minute);
+  body.set(Field::clockSecond, time.second);
+
+  body.set(Field::videoType, general.videoType);
+  body.set(Field::videoTypeCopy, general.videoType);
+
+  body.set(Field::video720Cycle, video720.movieCycle);
+  body.set(Field::video720LoopRecording, video720.loopRecording);
+  body.set(Field::video720Audio, video720.audio);
+  body.set(Field::video720DateStamp, video720.dateStamp);
+  body.set(Field::video720Wdr, video720.movieWdr);
+  body.set(Field::video720FrameRate, video720.frameRate);
+  body.set(Field::video720TimeLapse, video720.timeLapseBox.selectedIndex());
+  body.set(Field::video720Quality, video720.movieQuality);
+
+  body.set(Field::video1080Cycle, video1080.movieCycle);
+  body.set(Field::video1080LoopRecording, video1080.loopRecording);
+  body.set(Field::video1080Audio, video1080.audio);
+  body.set(Field::video1080DateStamp, video1080.dateStamp);
+  body.set(Field::video1080Wdr, video1080.movieWdr);
+  body.set(Field::video1080TimeLapse, video1080.timeLapseBox.selectedIndex());
+  body.set(Field::video1080Quality, video1080.movieQuality);
+
+  body.set(Field::colorOption, advanced.colorOptionSlider.getPos());
+  body.set(Field::contrast, advanced.contrastSlider.getPos());
+  body.set(Field::exposure, advanced.exposureSlider.getPos());
+  body.set(Field::saturation, advanced.saturationSlider.getPos());
+  body.set(Field::sharpness, advanced.sharpnessSlider.getPos());
+  body.set(Field::whiteBalance, advanced.whiteBalanceSlider.getPos());
+
+  body.set(Field::photoSize, photo.photoSize);
+  body.set(Field::photoQuality, photo.photoQuality);
+  body.set(Field::photoStamp, photo.photoStamp);
+  body.set(Field::selfTimer, photo.selfTimer);
+  body.set(Field::continuousShot, photo.continuousShot);
+}
+
+}  // namespace
+
+void TransferImage(CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show) {
+  if (show) {
+    showOnPages(image, pages, statusLine);
+  } else {
+    collectFromPages(image, pages);
+  }
+}
+
+}  // namespace kestro

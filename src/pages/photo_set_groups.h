@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "pages/option_group.h"
+
+namespace kestro {
+
+// The Photo page's option groups, in the order its collect reads them.
+enum class PhotoSetGroup {
+  photoStamp,
+  photoQuality,
+  photoSize,
+  selfTimer,
+  continuousShot,
+};
+
+// The photo size codes follow the buttons' places on screen, not their number order.
+// clang-format off
+inline constexpr std::array<OptionGroup, 5> photoSetGroups{{
+    // name              buttons (code, control)                              odd code              other codes   asked      fallback default
+    {"photo stamp",      {{0, 3026}, {1, 3027}},                              std::nullopt,         keepButtons,  {1},       0,       1},
+    {"photo quality",    {{0, 3022}, {1, 3023}, {2, 3024}},                   std::nullopt,         keepButtons,  {0, 1},    2,       0},
+    {"photo size",       {{3, 1017}, {5, 1020}, {7, 1018}, {6, 1019}},        std::nullopt,         showsAs(3),   {3, 5, 7}, 6,       3},
+    {"self timer",       {{0, 3029}, {1, 4030}, {2, 3031}, {3, 2032}},        std::nullopt,         showsAs(0),   {0, 1, 2}, 3,       0},
+    {"continue shot",    {{0, 3030}, {1, 4031}, {2, 3033}, {3, 2033}},        OddCode{4, showsAs(3)}, keepButtons, {0, 1, 2}, 3,       0},
+}};
+// clang-format on
+static_assert(areWellFormed(photoSetGroups));
+
+}  // namespace kestro
