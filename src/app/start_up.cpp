@@ -26,7 +26,7 @@ constexpr std::array<StartUpStep<CPhotoSet, PhotoSetGroup>, 5> photoStartUp{{
     {&CPhotoSet::showContinuousShot,   PhotoSetGroup::continuousShot},
 }};
 
-constexpr std::array<StartUpStep<CMovieSetFHD, MovieSetGroup>, 6> video1080StartUp{{
+const std::array<StartUpStep<CMovieSetFHD, MovieSetGroup>, 6> video1080StartUp{{
     {&CMovieSetFHD::showDateStamp,     MovieSetGroup::dateStamp},
     {&CMovieSetFHD::showMovieCycle,    MovieSetGroup::movieCycle},
     {&CMovieSetFHD::showAudio,         MovieSetGroup::audio},
@@ -35,7 +35,7 @@ constexpr std::array<StartUpStep<CMovieSetFHD, MovieSetGroup>, 6> video1080Start
     {&CMovieSetFHD::setLoopRecording,  MovieSetGroup::loopRecording},
 }};
 
-constexpr std::array<StartUpStep<CMovieSet, MovieSetGroup>, 7> video720StartUp{{
+const std::array<StartUpStep<CMovieSet, MovieSetGroup>, 7> video720StartUp{{
     {&CMovieSet::showDateStamp,        MovieSetGroup::dateStamp},
     {&CMovieSet::showMovieCycle,       MovieSetGroup::movieCycle},
     {&CMovieSet::showAudio,            MovieSetGroup::audio},

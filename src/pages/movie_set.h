@@ -1,24 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "pages/list_control.h"
+#include "pages/option_group.h"
 #include "pages/radio_buttons.h"
 
 namespace kestro {
 
-// The 1080P video page.
-class CMovieSetFHD {
+// What the two video pages share: quality, cycle, audio, date stamp, WDR, loop recording and the
+// time-lapse list. Only their control ids differ.
+class MovieSetPage {
  public:
-  CMovieSetFHD(RadioButtons& buttons, ListControl& timeLapseBox);
-
   void showMovieQuality(std::int32_t code);
   void showMovieCycle(std::int32_t code);
   void showAudio(std::int32_t code);
   void showDateStamp(std::int32_t code);
   void showMovieWdr(std::int32_t code);
-  // Loop recording has no show operation of its own on the camera's pages; the transfer stores
-  // the code and sets the two buttons through this.
+  // Loop recording has no show operation of its own; the transfer stores the code and sets the
+  // two buttons through this.
   void setLoopRecording(std::int32_t code);
   void collect();
 
@@ -30,35 +31,29 @@ class CMovieSetFHD {
   std::int32_t loopRecording = 0;
   ListControl& timeLapseBox;
 
- private:
+ protected:
+  MovieSetPage(std::span<const OptionGroup> groups, RadioButtons& buttons,
+               ListControl& timeLapseList);
+
+  std::span<const OptionGroup> groups_;
   RadioButtons& buttons_;
 };
 
-// The 720P video page: the 1080P page's groups plus the frame rate.
-class CMovieSet {
+// The 1080P video page.
+class CMovieSetFHD : public MovieSetPage {
  public:
-  CMovieSet(RadioButtons& buttons, ListControl& timeLapseBox);
+  CMovieSetFHD(RadioButtons& buttons, ListControl& timeLapseList);
+};
 
-  void showMovieQuality(std::int32_t code);
-  void showMovieCycle(std::int32_t code);
-  void showAudio(std::int32_t code);
-  void showDateStamp(std::int32_t code);
-  void showMovieWdr(std::int32_t code);
+// The 720P video page: the shared groups plus the frame rate.
+class CMovieSet : public MovieSetPage {
+ public:
+  CMovieSet(RadioButtons& buttons, ListControl& timeLapseList);
+
   void showFrameRate(std::int32_t code);
-  void setLoopRecording(std::int32_t code);
   void collect();
 
-  std::int32_t movieQuality = 0;
-  std::int32_t movieCycle = 0;
-  std::int32_t audio = 0;
-  std::int32_t dateStamp = 0;
-  std::int32_t movieWdr = 0;
-  std::int32_t loopRecording = 0;
   std::int32_t frameRate = 0;
-  ListControl& timeLapseBox;
-
- private:
-  RadioButtons& buttons_;
 };
 
 }  // namespace kestro

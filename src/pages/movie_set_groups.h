@@ -8,7 +8,6 @@ namespace kestro {
 
 // The video pages' option groups. Only the 720P page has the frame rate, so it comes last and the
 // 1080P table simply stops before it.
-// the frame rate, so it comes last and the 1080P table simply stops before it.
 enum class MovieSetGroup {
   movieWdr,
   dateStamp,
