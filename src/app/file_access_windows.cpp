@@ -185,6 +185,9 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
                    static_cast<DWORD>(bytes.size() - written), &count, nullptr)) {
       return p->abandon(GetLastError());
     }
+    if (count == 0) {
+      return p->abandon(ERROR_WRITE_FAULT);
+    }
     written += count;
   }
   if (!FlushFileBuffers(p->file.get()) || !p->file.close()) {
