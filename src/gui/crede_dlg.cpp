@@ -1,0 +1,108 @@
+#include "gui/crede_dlg.h"
+
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/settings.h>
+#include <wx/statbmp.h>
+
+#include <array>
+
+#include "app/start_up.h"
+#include "gui/dialg_help.h"
+#include "gui/resources.h"
+
+namespace kestro::gui {
+namespace {
+
+constexpr int tabControlId = 1000;
+constexpr int statusLineId = 1001;
+constexpr int headerLabelId = 1002;
+constexpr int loadId = 1003;
+constexpr int generateId = 1004;
+constexpr int aboutId = 1005;
+constexpr int logoId = 2034;
+
+// GTK greys out the text of a disabled line. The status line is disabled only so that it takes no
+// keyboard focus; its text must stay as readable as any other.
+wxTextCtrl& statusLineText(wxWindow& dialog) {
+  auto& text = controlById<wxTextCtrl>(dialog, statusLineId);
+  text.SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  return text;
+}
+
+}  // namespace
+
+CrededeDlg::CrededeDlg()
+    : ResourceDialog(nullptr, "main_dialog", {404, 300}),
+      tabControl_(controlById<wxNotebook>(*this, tabControlId)),
+      headerLabel_(controlById<wxStaticText>(*this, headerLabelId)),
+      statusText_(statusLineText(*this)),
+      statusLine_(statusText_) {
+  SetIcons(applicationIcons());
+  controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
+
+  statusLine_.setText("Please Plug KESTRO-HD Device!");
+  image_.Reset();
+
+  generalPage_ = new GeneralPage(&tabControl_);
+  photoPage_ = new PhotoPage(&tabControl_);
+  video1080Page_ = new Video1080Page(&tabControl_);
+  video720Page_ = new Video720Page(&tabControl_);
+  advancedPage_ = new AdvancedPage(&tabControl_);
+
+  struct Tab {
+    wxWindow* page;
+    const char* text;
+  };
+  // clang-format off
+  const std::array<Tab, 5> tabs{{
+      // page           tab text
+      {generalPage_,    "General Settings"},
+      {video1080Page_,  "1080P Video Settings"},
+      {video720Page_,   "720P Video Settings"},
+      {photoPage_,      "Photo Settings"},
+      {advancedPage_,   "Advanced Settings"},
+  }};
+  // clang-format on
+  for (const Tab& tab : tabs) {
+    tabControl_.AddPage(tab.page, tab.text);
+  }
+  tabControl_.ChangeSelection(0);
+
+  // The template's 3-point header font is unreadable; keep its face at a size that reads.
+  headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
+  headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
+
+  pages_.emplace(SettingsPages{generalPage_->logic(), video1080Page_->logic(),
+                               video720Page_->logic(), photoPage_->logic(),
+                               advancedPage_->logic()});
+  applyStartUpDefaults(*pages_);
+
+  Bind(
+      wxEVT_NOTEBOOK_PAGE_CHANGED,
+      [this](wxBookCtrlEvent& event) { OnSelchangeTab(event.GetSelection()); }, tabControlId);
+  Bind(wxEVT_BUTTON, &CrededeDlg::OnLoad, this, loadId);
+  Bind(wxEVT_BUTTON, &CrededeDlg::OnGenerate, this, generateId);
+  Bind(wxEVT_BUTTON, &CrededeDlg::OnAbout, this, aboutId);
+
+  // The status line is disabled, so the first control that takes the keyboard is "Load".
+  controlById<wxButton>(*this, loadId).SetFocus();
+}
+
+void CrededeDlg::OnSelchangeTab(int selection) {
+  const int wanted = static_cast<int>(pageForTab(selection));
+  if (tabControl_.GetSelection() != wanted) {
+    tabControl_.ChangeSelection(static_cast<size_t>(wanted));
+  }
+}
+
+void CrededeDlg::OnLoad(wxCommandEvent&) {}
+
+void CrededeDlg::OnGenerate(wxCommandEvent&) {}
+
+void CrededeDlg::OnAbout(wxCommandEvent&) {
+  CDialgHelp about(this);
+  about.ShowModal();
+}
+
+}  // namespace kestro::gui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <optional>
+
+#include "app/settings_pages.h"
+#include "gui/advanced_page.h"
+#include "gui/general_page.h"
+#include "gui/photo_page.h"
+#include "gui/resource_window.h"
+#include "gui/status_line_wx.h"
+#include "gui/video1080_page.h"
+#include "gui/video720_page.h"
+#include "settings/settings_image.h"
+
+namespace kestro::gui {
+
+// The main dialog: logo, header, status line, the five settings pages under their tabs, and the
+// "Load", "Generate" and "About" buttons.
+class CrededeDlg : public ResourceDialog {
+ public:
+  CrededeDlg();
+
+  // Shows the page of tab `selection`; any selection that is not a tab shows the General page.
+  void OnSelchangeTab(int selection);
+
+  const CSettingsImage& image() const { return image_; }
+
+ private:
+  void OnLoad(wxCommandEvent& event);
+  void OnGenerate(wxCommandEvent& event);
+  void OnAbout(wxCommandEvent& event);
+
+  wxNotebook& tabControl_;
+  wxStaticText& headerLabel_;
+  wxTextCtrl& statusText_;
+  WxStatusLine statusLine_;
+  CSettingsImage image_;
+  // The notebook owns the page windows; these only point at them.
+  GeneralPage* generalPage_ = nullptr;
+  PhotoPage* photoPage_ = nullptr;
+  Video1080Page* video1080Page_ = nullptr;
+  Video720Page* video720Page_ = nullptr;
+  AdvancedPage* advancedPage_ = nullptr;
+  // Set once the pages exist, in the constructor.
+  std::optional<SettingsPages> pages_;
+};
+
+}  // namespace kestro::gui

@@ -1,0 +1,65 @@
+#include "gui/date_time_picker_wx.h"
+
+#include "settings/camera_clock.h"
+
+// wxDateTime converts to and from time_t only up to 2038, short of the camera's 2050, so the
+// pickers trade in calendar fields and the standard library does the conversions.
+
+namespace kestro::gui {
+namespace {
+
+std::time_t localInstant(const ClockDate& date, const ClockTimeOfDay& time) {
+  std::tm fields{};
+  fields.tm_year = date.year - 1900;
+  fields.tm_mon = date.month - 1;
+  fields.tm_mday = date.day;
+  fields.tm_hour = time.hour;
+  fields.tm_min = time.minute;
+  fields.tm_sec = time.second;
+  fields.tm_isdst = -1;
+  return std::mktime(&fields);
+}
+
+}  // namespace
+
+void WxDatePicker::setTime(std::time_t instant) {
+  const ClockDate date = localDate(instant);
+  // An instant without a local date cannot be shown; the picker keeps its day.
+  if (date.year == 0) {
+    return;
+  }
+  picker_.SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(date.day),
+                              static_cast<wxDateTime::Month>(date.month - 1), date.year));
+}
+
+std::time_t WxDatePicker::getTime() const {
+  const wxDateTime day = picker_.GetValue();
+  if (!day.IsValid()) {
+    return -1;
+  }
+  // Noon: no daylight-saving change moves it to another day.
+  return localInstant({day.GetYear(), static_cast<int>(day.GetMonth()) + 1, day.GetDay()},
+                      {12, 0, 0});
+}
+
+void WxTimePicker::setTime(std::time_t instant) {
+  const ClockTimeOfDay time = localTimeOfDay(instant);
+  // An instant without a local time of day cannot be shown; the picker keeps its time.
+  if (time.hour < 0) {
+    return;
+  }
+  picker_.SetTime(time.hour, time.minute, time.second);
+}
+
+std::time_t WxTimePicker::getTime() const {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  const ClockDate today = localDate(std::time(nullptr));
+  if (!picker_.GetTime(&hour, &minute, &second) || today.year == 0) {
+    return -1;
+  }
+  return localInstant(today, {hour, minute, second});
+}
+
+}  // namespace kestro::gui

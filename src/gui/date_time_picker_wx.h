@@ -1,0 +1,37 @@
+#pragma once
+
+#include <wx/datectrl.h>
+#include <wx/timectrl.h>
+
+#include "pages/date_time_picker.h"
+
+namespace kestro::gui {
+
+// The camera clock's date: the instant's local calendar day.
+class WxDatePicker : public DateTimePicker {
+ public:
+  explicit WxDatePicker(wxDatePickerCtrl& picker) : picker_(picker) {}
+
+  void setTime(std::time_t instant) override;
+  // Noon of the picked day, or -1 when the picker holds no day.
+  std::time_t getTime() const override;
+
+ private:
+  wxDatePickerCtrl& picker_;
+};
+
+// The camera clock's time of day: the instant's local hour, minute and second.
+class WxTimePicker : public DateTimePicker {
+ public:
+  explicit WxTimePicker(wxTimePickerCtrl& picker) : picker_(picker) {}
+
+  void setTime(std::time_t instant) override;
+  // Today at the picked time of day, or -1 when it does not convert. The picker's own date means
+  // nothing, so only its time of day is read.
+  std::time_t getTime() const override;
+
+ private:
+  wxTimePickerCtrl& picker_;
+};
+
+}  // namespace kestro::gui

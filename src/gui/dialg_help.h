@@ -1,0 +1,13 @@
+#pragma once
+
+#include "gui/resource_window.h"
+
+namespace kestro::gui {
+
+// The About box: the copyright line, closed with Esc or the close box.
+class CDialgHelp : public ResourceDialog {
+ public:
+  explicit CDialgHelp(wxWindow* parent);
+};
+
+}  // namespace kestro::gui

@@ -1,0 +1,38 @@
+#include "gui/general_page.h"
+
+namespace kestro::gui {
+namespace {
+
+constexpr int languageBoxId = 1021;
+constexpr int datePickerId = 3030;
+constexpr int timePickerId = 3032;
+
+// The years the camera's clock accepts; a date outside them would come back as 15 May 2015.
+wxDatePickerCtrl& cameraDatePicker(wxWindow& page) {
+  auto& picker = controlById<wxDatePickerCtrl>(page, datePickerId);
+  picker.SetRange(wxDateTime(1, wxDateTime::Jan, 2000),
+                  wxDateTime(31, wxDateTime::Dec, 2050, 23, 59, 59));
+  return picker;
+}
+
+// wx lays out the time picker's text and arrows only when the picker's size changes, and it never
+// does after the layout has sized it; without this the arrows cover the time.
+wxTimePickerCtrl& laidOutTimePicker(wxWindow& page) {
+  auto& picker = controlById<wxTimePickerCtrl>(page, timePickerId);
+  const wxSize size = picker.GetSize();
+  picker.SetSize(size - wxSize(1, 0));
+  picker.SetSize(size);
+  return picker;
+}
+
+}  // namespace
+
+GeneralPage::GeneralPage(wxWindow* parent)
+    : ResourcePanel(parent, "general_page"),
+      buttons_(*this),
+      languageBox_(controlById<wxChoice>(*this, languageBoxId)),
+      datePicker_(cameraDatePicker(*this)),
+      timePicker_(laidOutTimePicker(*this)),
+      logic_(buttons_, languageBox_, datePicker_, timePicker_) {}
+
+}  // namespace kestro::gui

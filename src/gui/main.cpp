@@ -1,0 +1,3 @@
+#include "gui/crede_app.h"
+
+wxIMPLEMENT_APP(kestro::gui::CrededeApp);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/list_control_wx.h"
+#include "gui/radio_buttons_wx.h"
+#include "gui/resource_window.h"
+#include "pages/movie_set.h"
+
+namespace kestro::gui {
+
+// The "1080P Video Settings" page.
+class Video1080Page : public ResourcePanel {
+ public:
+  explicit Video1080Page(wxWindow* parent);
+
+  CMovieSetFHD& logic() { return logic_; }
+
+ private:
+  WxRadioButtons buttons_;
+  WxListControl timeLapseBox_;
+  CMovieSetFHD logic_;
+};
+
+}  // namespace kestro::gui

@@ -1,0 +1,213 @@
+"""Drives the real kestro-config window from outside, as a user would.
+
+Clicks and keys are real X input events (xdotool); what the window shows is read through the
+accessibility tree (AT-SPI). The GTK file chooser is answered by typing a path into it. The
+simulated camera is a directory in the tmpfs that run_e2e.sh mounted over /sys/bus.
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import time
+
+import pyatspi
+
+PROGRAM = os.environ.get("KESTRO_PROGRAM", "")
+APP_NAME = pathlib.Path(PROGRAM).name
+TITLE = "KESTRO-HD Configuration Tool V1.46"
+USB_DEVICES = pathlib.Path("/sys/bus/usb/devices")
+
+
+def plug_camera(vendor="0603", product="8611", name="1-1"):
+    device = USB_DEVICES / name
+    device.mkdir(parents=True, exist_ok=True)
+    (device / "idVendor").write_text(vendor + "\n")
+    (device / "idProduct").write_text(product + "\n")
+
+
+def unplug_camera():
+    shutil.rmtree("/sys/bus/usb", ignore_errors=True)
+
+
+def wait_for(probe, what, timeout=20.0):
+    """Calls probe until it returns something true; fails the test after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+            if found:
+                return found
+        except Exception as error:  # the accessibility tree changes under us; try again
+            last_error = error
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting for {what} (last error: {last_error})")
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def windows_named(name):
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                            capture_output=True, text=True)
+    return result.stdout.split()
+
+
+def find_all(node, predicate, found=None):
+    found = [] if found is None else found
+    if predicate(node):
+        found.append(node)
+    for child in node:
+        if child is not None:
+            find_all(child, predicate, found)
+    return found
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def centre(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click_at(x, y):
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+
+
+class Tool:
+    """One run of the program, started fresh in `folder`."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen([PROGRAM], cwd=folder, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True)
+        self.window = wait_for(lambda: windows_named(TITLE), "the main window")[0]
+        self.app = wait_for(self._find_app, "the program on the accessibility bus")
+        wait_for(lambda: self._frame(), "the main window in the accessibility tree")
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP_NAME:
+                return app
+        return None
+
+    def _frame(self):
+        for child in self.app:
+            if child is not None and child.name == TITLE:
+                return child
+        return None
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        return self.process.stdout.read() if self.process.stdout else ""
+
+    def exited(self):
+        return self.process.poll() is not None
+
+    # What the window shows.
+
+    def status_text(self):
+        texts = find_all(self._frame(), lambda n: n.getRoleName() == "text" and showing(n))
+        top = min(texts, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
+        return top.queryText().getText(0, -1)
+
+    def wait_status(self, expected):
+        return wait_for(lambda: self.status_text() == expected, f"status line {expected!r}")
+
+    def radio_checked(self, label):
+        """Whether the showing radio button with this label is checked."""
+        buttons = self._showing(lambda n: n.getRoleName() == "radio button" and n.name == label)
+        if len(buttons) != 1:
+            raise AssertionError(f"{len(buttons)} showing radio buttons labelled {label!r}")
+        return buttons[0].getState().contains(pyatspi.STATE_CHECKED)
+
+    def _showing(self, predicate):
+        return find_all(self._frame(), lambda n: showing(n) and predicate(n))
+
+    # What the user does.
+
+    def press(self, label):
+        button = wait_for(lambda: self._showing(
+            lambda n: n.getRoleName() == "push button" and n.name == label), f"button {label}")[0]
+        click_at(*centre(button))
+
+    def select_tab(self, label):
+        tab = wait_for(lambda: self._showing(
+            lambda n: n.getRoleName() == "page tab" and n.name == label), f"tab {label}")[0]
+        click_at(*centre(tab))
+        wait_for(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), f"tab {label} selected")
+
+    def click_radio(self, label):
+        buttons = wait_for(lambda: self._showing(
+            lambda n: n.getRoleName() == "radio button" and n.name == label), f"radio {label}")
+        click_at(*centre(buttons[0]))
+        wait_for(lambda: self.radio_checked(label), f"radio {label} checked")
+
+    def take_message(self):
+        """Waits for a message box, returns its text and presses OK."""
+        box = wait_for(lambda: windows_named(APP_NAME), "a message box")[0]
+        time.sleep(0.3)
+        dialogs = wait_for(lambda: [
+            child for child in self.app
+            if child is not None and child.name != TITLE and showing(child)
+        ], "the message box in the accessibility tree")
+        labels = [n.name for n in find_all(dialogs[0], lambda n: n.getRoleName() == "label")]
+        xdotool("windowfocus", "--sync", box)
+        xdotool("key", "Return")
+        wait_for(lambda: not windows_named(APP_NAME), "the message box to close")
+        return "\n".join(label for label in labels if label)
+
+    def take_question(self, answer):
+        """Waits for a yes/no question, returns its text and clicks the `answer` button."""
+        wait_for(lambda: windows_named(APP_NAME), "a question")
+        time.sleep(0.3)
+        dialog = wait_for(lambda: [
+            child for child in self.app
+            if child is not None and child.name != TITLE and showing(child)
+        ], "the question in the accessibility tree")[0]
+        labels = [n.name for n in find_all(dialog, lambda n: n.getRoleName() == "label")]
+        button = wait_for(lambda: find_all(
+            dialog, lambda n: n.getRoleName() == "push button" and n.name == answer),
+            f"the {answer!r} button")[0]
+        click_at(*centre(button))
+        wait_for(lambda: not windows_named(APP_NAME), "the question to close")
+        return "\n".join(label for label in labels if label)
+
+    def no_message_within(self, seconds=1.5):
+        time.sleep(seconds)
+        return not windows_named(APP_NAME)
+
+    def answer_file_dialog(self, title, path):
+        """Types a path into the file chooser titled `title` and confirms it."""
+        dialog = wait_for(lambda: windows_named(title), f"the {title!r} dialog")[0]
+        time.sleep(0.5)
+        xdotool("windowfocus", "--sync", dialog)
+        # Ctrl+L opens the location entry in both the open and the save chooser.
+        xdotool("key", "ctrl+l")
+        time.sleep(0.2)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "15", str(path))
+        time.sleep(0.2)
+        xdotool("key", "Return")
+        wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
+        time.sleep(0.5)
+
+    def cancel_file_dialog(self, title):
+        dialog = wait_for(lambda: windows_named(title), f"the {title!r} dialog")[0]
+        time.sleep(0.5)
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "Escape")
+        wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
+        time.sleep(0.5)
+
+    def file_dialog_open(self, title):
+        return bool(windows_named(title))

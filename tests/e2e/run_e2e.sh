@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the end-to-end tests against the built program, as a user would run it: a real X server
+# (Xvfb), a session bus with the accessibility bus, and a private mount namespace whose /sys/bus
+# is a small tmpfs, so the tests can plug and unplug a simulated camera.
+#
+#   run_e2e.sh PROGRAM [unittest arguments...]
+set -euo pipefail
+
+program=$(realpath "$1")
+shift
+if (($# == 0)); then
+  set -- e2e_test
+fi
+cd "$(dirname "$0")"
+
+if ((EUID != 0)); then
+  echo "SKIP: the simulated camera needs a private mount namespace, which needs root."
+  exit 77
+fi
+
+export KESTRO_PROGRAM="$program"
+exec unshare --mount --propagation private -- bash -c '
+  set -euo pipefail
+  mount -t tmpfs -o size=64k,mode=0755 kestro-e2e /sys/bus
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- bash -c "
+      /usr/libexec/at-spi-bus-launcher --launch-immediately &
+      bus=\$!
+      trap \"kill \$bus 2>/dev/null\" EXIT
+      /usr/bin/python3 -m unittest -v \"\$@\"
+    " bash "$@"
+' bash "$@"

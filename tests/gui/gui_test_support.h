@@ -1,0 +1,62 @@
+#pragma once
+
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/advanced_page.h"
+#include "gui/crede_dlg.h"
+#include "gui/general_page.h"
+#include "gui/photo_page.h"
+#include "gui/video1080_page.h"
+#include "gui/video720_page.h"
+
+namespace kestro::test {
+
+// Lets the toolkit handle everything it has queued, for at least `duration`.
+void pump(std::chrono::milliseconds duration = std::chrono::milliseconds(50));
+
+// Pumps events until `done` holds or `timeout` passes; the result is the last answer of `done`.
+bool pumpUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// A real mouse click, through the X server, at the middle of `window`.
+void clickOn(wxWindow& window);
+
+// The main dialog, shown without a modal loop so the test can look at it.
+class ShownMainDialog {
+ public:
+  ShownMainDialog();
+  ~ShownMainDialog();
+
+  gui::CrededeDlg& dialog() { return *dialog_; }
+  wxNotebook& tabs();
+  template <class Page>
+  Page& page(int tab) {
+    return dynamic_cast<Page&>(*tabs().GetPage(static_cast<size_t>(tab)));
+  }
+  gui::GeneralPage& general() { return page<gui::GeneralPage>(0); }
+  gui::Video1080Page& video1080() { return page<gui::Video1080Page>(1); }
+  gui::Video720Page& video720() { return page<gui::Video720Page>(2); }
+  gui::PhotoPage& photo() { return page<gui::PhotoPage>(3); }
+  gui::AdvancedPage& advanced() { return page<gui::AdvancedPage>(4); }
+
+  // Selects a tab the way a user's click does, page-changed event included.
+  void selectTab(int tab);
+
+ private:
+  gui::CrededeDlg* dialog_;
+};
+
+wxRadioButton& radio(wxWindow& page, int id);
+
+// Opens the About box with the "About" button and runs `whileOpen` inside its modal loop, then
+// presses a real Esc key. True when Esc closed the box; otherwise the box is closed after a few
+// seconds so that the test goes on.
+bool withAboutBox(ShownMainDialog& main, const std::function<void(wxDialog&)>& whileOpen);
+
+}  // namespace kestro::test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gui_test_support.h"
+
+namespace kestro::test {
+namespace {
+
+std::string describe(wxWindow& control) {
+  return wxString(control.GetClassInfo()->GetClassName()).utf8_string() + " " +
+         std::to_string(control.GetId()) + " \"" + control.GetLabel().utf8_string() + "\"";
+}
+
+std::vector<wxWindow*> shownControls(wxWindow& parent) {
+  std::vector<wxWindow*> shown;
+  for (wxWindow* control : parent.GetChildren()) {
+    if (control->IsShown()) {
+      shown.push_back(control);
+    }
+  }
+  return shown;
+}
+
+// The room a control needs to show all of itself; for a label, that of its text in its font.
+wxSize neededSize(wxWindow& control) {
+  if (dynamic_cast<wxStaticText*>(&control) != nullptr) {
+    return control.GetTextExtent(control.GetLabel());
+  }
+  return control.GetBestSize();
+}
+
+TEST(Layout, TheAboutNoticeStandsWhollyWhereItsLayoutPutsIt) {
+  ShownMainDialog main;
+  withAboutBox(main, [](wxDialog& about) {
+    ASSERT_EQ(about.GetChildren().size(), 1u);
+    wxWindow& notice = *about.GetChildren().front();
+    EXPECT_EQ(notice.GetPosition(), about.ConvertDialogToPixels(wxPoint(31, 17)));
+    EXPECT_GE(notice.GetSize().x, neededSize(notice).x);
+    EXPECT_GE(notice.GetSize().y, neededSize(notice).y);
+    EXPECT_TRUE(wxRect(about.GetClientSize()).Contains(notice.GetRect()));
+  });
+}
+
+// Where a control draws: a radio button only as far as its text reaches, and a label only where
+// its text is, down to the baseline (none of the labels has a descender).
+wxRect drawnArea(wxWindow& control) {
+  if (dynamic_cast<wxStaticText*>(&control) != nullptr) {
+    int width = 0;
+    int height = 0;
+    int descent = 0;
+    control.GetTextExtent(control.GetLabel(), &width, &height, &descent);
+    return wxRect(control.GetPosition(), wxSize(width, height - descent));
+  }
+  if (dynamic_cast<wxRadioButton*>(&control) != nullptr) {
+    return wxRect(control.GetPosition(), control.GetBestSize());
+  }
+  return control.GetRect();
+}
+
+TEST(Layout, EveryTabIsVisibleWithoutScrolling) {
+  ShownMainDialog main;
+  wxNotebook& tabs = main.tabs();
+  const int tabRowHeight = tabs.GetSize().y - tabs.GetPage(0)->GetSize().y;
+  std::set<int> hit;
+  for (int y = 0; y < tabRowHeight; y += 2) {
+    for (int x = 0; x < tabs.GetSize().x; x += 2) {
+      hit.insert(tabs.HitTest(wxPoint(x, y)));
+    }
+  }
+  for (int tab = 0; tab < 5; ++tab) {
+    EXPECT_TRUE(hit.count(tab)) << "tab " << tab << " is scrolled out of sight";
+  }
+}
+
+// Every page gets at least its layout's size, every control on it at least the size its text and
+// parts need, and the main dialog holds all its controls.
+TEST(Layout, NothingIsClippedAtTheDefaultFont) {
+  ShownMainDialog main;
+  for (size_t tab = 0; tab < 5; ++tab) {
+    wxWindow& page = *main.tabs().GetPage(tab);
+    const wxSize layout =
+        page.ConvertDialogToPixels(tab == 4 ? wxSize(359, 180) : wxSize(352, 177));
+    EXPECT_GE(page.GetClientSize().x, layout.x) << "tab " << tab;
+    EXPECT_GE(page.GetClientSize().y, layout.y) << "tab " << tab;
+    const wxRect inside(page.GetClientSize());
+    for (wxWindow* control : shownControls(page)) {
+      const wxSize needed = neededSize(*control);
+      EXPECT_GE(control->GetSize().x, needed.x) << "tab " << tab << ": " << describe(*control);
+      EXPECT_GE(control->GetSize().y, needed.y) << "tab " << tab << ": " << describe(*control);
+      EXPECT_TRUE(inside.Contains(control->GetRect()))
+          << "tab " << tab << ": " << describe(*control);
+    }
+  }
+  const wxRect dialogArea(main.dialog().GetClientSize());
+  for (wxWindow* control : shownControls(main.dialog())) {
+    EXPECT_TRUE(dialogArea.Contains(control->GetRect())) << describe(*control);
+    EXPECT_GE(control->GetSize().x, neededSize(*control).x) << describe(*control);
+    EXPECT_GE(control->GetSize().y, neededSize(*control).y) << describe(*control);
+  }
+}
+
+// No two controls share pixels, and a control is either inside a group box or clear of it.
+TEST(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
+  ShownMainDialog main;
+  for (size_t tab = 0; tab < 5; ++tab) {
+    const std::vector<wxWindow*> controls = shownControls(*main.tabs().GetPage(tab));
+    for (wxWindow* control : controls) {
+      if (dynamic_cast<wxStaticBox*>(control) != nullptr) {
+        continue;
+      }
+      for (wxWindow* other : controls) {
+        if (other == control) {
+          continue;
+        }
+        const wxRect mine = drawnArea(*control);
+        const wxRect theirs = drawnArea(*other);
+        if (dynamic_cast<wxStaticBox*>(other) != nullptr) {
+          EXPECT_TRUE(other->GetRect().Contains(control->GetRect()) ||
+                      !other->GetRect().Intersects(control->GetRect()))
+              << "tab " << tab << ": " << describe(*control) << " crosses " << describe(*other);
+        } else {
+          EXPECT_FALSE(theirs.Intersects(mine))
+              << "tab " << tab << ": " << describe(*control) << " overlaps " << describe(*other);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestro::test

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "gui/resource_window.h"
+#include "gui_test_support.h"
+
+namespace kestro::test {
+namespace {
+
+wxString statusText(gui::CrededeDlg& dialog) {
+  return gui::controlById<wxTextCtrl>(dialog, 1001).GetValue();
+}
+
+// Which of the five pages the user can see.
+std::array<bool, 5> pagesOnScreen(ShownMainDialog& main) {
+  std::array<bool, 5> onScreen{};
+  for (size_t tab = 0; tab < onScreen.size(); ++tab) {
+    onScreen[tab] = main.tabs().GetPage(tab)->IsShownOnScreen();
+  }
+  return onScreen;
+}
+
+constexpr std::array<bool, 5> onlyGeneral{true, false, false, false, false};
+
+TEST(MainDialog, OpensOnTheGeneralPageWithThePlugMessageAndAResetImage) {
+  ShownMainDialog main;
+  EXPECT_EQ(main.dialog().GetTitle(), "KESTRO-HD Configuration Tool V1.46");
+  EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");
+  EXPECT_EQ(gui::controlById<wxStaticText>(main.dialog(), 1002).GetLabel(),
+            "Settings for your KESTRO-HD camera");
+
+  const std::array<const char*, 5> tabTexts{"General Settings", "1080P Video Settings",
+                                            "720P Video Settings", "Photo Settings",
+                                            "Advanced Settings"};
+  ASSERT_EQ(main.tabs().GetPageCount(), tabTexts.size());
+  for (size_t tab = 0; tab < tabTexts.size(); ++tab) {
+    EXPECT_EQ(main.tabs().GetPageText(tab), tabTexts[tab]);
+  }
+  EXPECT_EQ(main.tabs().GetSelection(), 0);
+  EXPECT_EQ(pagesOnScreen(main), onlyGeneral);
+
+  const auto bytes = main.dialog().image().FileBytes();
+  const std::string signature = "Daraz008";
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), signature);
+  EXPECT_EQ(std::string(bytes.end() - 8, bytes.end()), signature);
+  EXPECT_TRUE(std::all_of(bytes.begin() + 8, bytes.end() - 8, [](auto byte) { return byte == 0; }));
+}
+
+TEST(MainDialog, TheKeyboardStartsOnLoad) {
+  ShownMainDialog main;
+  EXPECT_EQ(wxWindow::FindFocus(), &gui::controlById<wxButton>(main.dialog(), 1003));
+}
+
+TEST(MainDialog, EachTabShowsItsOwnPageAndOnlyThat) {
+  ShownMainDialog main;
+  for (int tab : {1, 2, 3, 4, 0}) {
+    main.selectTab(tab);
+    std::array<bool, 5> expected{};
+    expected[static_cast<size_t>(tab)] = true;
+    EXPECT_EQ(pagesOnScreen(main), expected) << "tab " << tab;
+  }
+}
+
+TEST(MainDialog, ASelectionThatIsNoTabShowsTheGeneralPage) {
+  ShownMainDialog main;
+  for (int selection : {-1, 5, 7}) {
+    main.selectTab(3);
+    main.dialog().OnSelchangeTab(selection);
+    pump();
+    EXPECT_EQ(main.tabs().GetSelection(), 0) << selection;
+    EXPECT_EQ(pagesOnScreen(main), onlyGeneral) << selection;
+  }
+}
+
+TEST(MainDialog, SwitchingTabsKeepsEveryPagesState) {
+  ShownMainDialog main;
+  main.selectTab(3);
+  clickOn(radio(main.photo(), 3031));  // "5s" of "Self Timer"
+  main.selectTab(4);
+  auto& exposure = gui::controlById<wxSlider>(main.advanced(), 1051);
+  exposure.SetValue(11);
+  main.selectTab(0);
+  gui::controlById<wxChoice>(main.general(), 1021).SetSelection(9);
+  main.selectTab(1);
+  main.selectTab(3);
+
+  EXPECT_TRUE(radio(main.photo(), 3031).GetValue());
+  EXPECT_FALSE(radio(main.photo(), 3029).GetValue());
+  EXPECT_EQ(exposure.GetValue(), 11);
+  EXPECT_EQ(gui::controlById<wxChoice>(main.general(), 1021).GetSelection(), 9);
+}
+
+TEST(MainDialog, EscClosesIt) {
+  ShownMainDialog main;
+  const wxRect area = main.dialog().GetScreenRect();
+  wxUIActionSimulator input;
+  input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + 10);
+  input.Char(WXK_ESCAPE);
+  EXPECT_TRUE(pumpUntil([&main] { return !main.dialog().IsShown(); }));
+}
+
+TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
+  ShownMainDialog main;
+  main.selectTab(2);
+  clickOn(radio(main.video720(), 1044));  // "30FPS"
+  wxString notice;
+  bool wasModalOverMain = false;
+  const bool closedByEsc = withAboutBox(main, [&](wxDialog& about) {
+    wasModalOverMain = about.IsModal() && about.GetParent() == &main.dialog();
+    EXPECT_EQ(about.GetTitle(), "About");
+    for (wxWindow* child : about.GetChildren()) {
+      if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr) {
+        notice = text->GetLabel();
+      }
+    }
+  });
+  EXPECT_TRUE(closedByEsc);
+  EXPECT_TRUE(wasModalOverMain);
+  EXPECT_TRUE(notice.StartsWith("KESTRO-HD Configuration Tool V1.46  Copyright (C) ")) << notice;
+  EXPECT_EQ(main.tabs().GetSelection(), 2);
+  EXPECT_TRUE(radio(main.video720(), 1044).GetValue());
+  EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");
+  EXPECT_TRUE(main.dialog().IsShownOnScreen());
+}
+
+}  // namespace
+}  // namespace kestro::test

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/datectrl.h>
+#include <wx/slider.h>
+#include <wx/timectrl.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "gui/resource_window.h"
+#include "gui_test_support.h"
+#include "pages/movie_set_groups.h"
+#include "pages/photo_set_groups.h"
+#include "pages/system_set_groups.h"
+#include "settings/list_tables.h"
+
+namespace kestro::test {
+namespace {
+
+void expectStartUpDefaults(wxWindow& page, std::span<const OptionGroup> groups) {
+  for (const OptionGroup& group : groups) {
+    for (const CodeButton& button : group.buttons) {
+      EXPECT_EQ(radio(page, button.controlId).GetValue(), button.code == group.startUpDefault)
+          << group.name << ", button " << button.controlId;
+    }
+  }
+}
+
+template <size_t size>
+void expectListOf(wxWindow& page, int id, const std::array<std::string_view, size>& names) {
+  auto& list = gui::controlById<wxChoice>(page, id);
+  ASSERT_EQ(list.GetCount(), names.size()) << id;
+  for (unsigned int item = 0; item < names.size(); ++item) {
+    EXPECT_EQ(list.GetString(item).utf8_string(), names[item]) << id;
+  }
+  EXPECT_EQ(list.GetSelection(), 0) << id;
+}
+
+TEST(PageControls, StartUpDefaultsOnEveryPage) {
+  ShownMainDialog main;
+  expectStartUpDefaults(main.general(), systemSetGroups);
+  expectStartUpDefaults(main.video1080(), movieSetFhdGroups);
+  expectStartUpDefaults(main.video720(), movieSetGroups);
+  expectStartUpDefaults(main.photo(), photoSetGroups);
+
+  expectListOf(main.general(), 1021, languageNames);
+  expectListOf(main.video1080(), 1082, timeLapseNames);
+  expectListOf(main.video720(), 1061, timeLapseNames);
+
+  struct Slider {
+    int id;
+    int maximum;
+    int position;
+  };
+  // clang-format off
+  const std::vector<Slider> sliders{
+      // slider  maximum  start-up position
+      {1050,     4,       2},
+      {1051,     12,      6},
+      {1052,     4,       2},
+      {1053,     4,       2},
+      {1054,     7,       4},
+      {1055,     5,       0},
+  };
+  // clang-format on
+  for (const Slider& expected : sliders) {
+    auto& slider = gui::controlById<wxSlider>(main.advanced(), expected.id);
+    EXPECT_EQ(slider.GetMin(), 0) << expected.id;
+    EXPECT_EQ(slider.GetMax(), expected.maximum) << expected.id;
+    EXPECT_EQ(slider.GetValue(), expected.position) << expected.id;
+    EXPECT_EQ(slider.GetTickFreq(), 1) << expected.id;
+    EXPECT_TRUE(slider.HasFlag(wxSL_VERTICAL)) << expected.id;
+    EXPECT_FALSE(slider.HasFlag(wxSL_INVERSE)) << expected.id;  // the minimum at the top
+  }
+}
+
+TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
+  ShownMainDialog main;
+  CAdvSetDlg& advanced = main.advanced().logic();
+  advanced.exposureSlider.setPos(13);
+  EXPECT_EQ(advanced.exposureSlider.getPos(), 12);
+  advanced.whiteBalanceSlider.setPos(-1);
+  EXPECT_EQ(advanced.whiteBalanceSlider.getPos(), 0);
+  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1055).GetValue(), 0);
+}
+
+std::time_t localInstant(int year, int month, int day, int hour, int minute, int second) {
+  std::tm parts{};
+  parts.tm_year = year - 1900;
+  parts.tm_mon = month - 1;
+  parts.tm_mday = day;
+  parts.tm_hour = hour;
+  parts.tm_min = minute;
+  parts.tm_sec = second;
+  parts.tm_isdst = -1;
+  return std::mktime(&parts);
+}
+
+// Runs with the given TZ, then puts the old one back.
+class TimeZone {
+ public:
+  explicit TimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ"); old != nullptr) {
+      old_ = old;
+    }
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    if (old_.has_value()) {
+      setenv("TZ", old_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// The date picker takes every day a loaded clock can show, the earliest and latest the camera
+// accepts included, past 2038 and across daylight saving; the time picker gives its time of day on
+// today's date.
+TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
+  const TimeZone berlin("Europe/Berlin");
+  ShownMainDialog main;
+  CSystemSet& general = main.general().logic();
+  auto& datePicker = gui::controlById<wxDatePickerCtrl>(main.general(), 3030);
+  auto& timePicker = gui::controlById<wxTimePickerCtrl>(main.general(), 3032);
+  struct Clock {
+    int year, month, day, hour, minute, second;
+  };
+  for (const Clock& clock : {Clock{2000, 1, 1, 0, 0, 0}, Clock{2015, 5, 15, 12, 0, 0},
+                             Clock{2045, 7, 1, 0, 30, 0}, Clock{2050, 12, 31, 23, 59, 59}}) {
+    const std::time_t instant =
+        localInstant(clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second);
+    general.datePicker.setTime(instant);
+    general.timePicker.setTime(instant);
+
+    const wxDateTime shown = datePicker.GetValue();
+    EXPECT_EQ(shown.GetYear(), clock.year);
+    EXPECT_EQ(static_cast<int>(shown.GetMonth()) + 1, clock.month);
+    EXPECT_EQ(shown.GetDay(), clock.day);
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    ASSERT_TRUE(timePicker.GetTime(&hour, &minute, &second));
+    EXPECT_EQ(std::tie(hour, minute, second), std::tie(clock.hour, clock.minute, clock.second));
+
+    const std::time_t date = general.datePicker.getTime();
+    const std::tm dateParts = *std::localtime(&date);
+    EXPECT_EQ(dateParts.tm_year + 1900, clock.year);
+    EXPECT_EQ(dateParts.tm_mon + 1, clock.month);
+    EXPECT_EQ(dateParts.tm_mday, clock.day);
+
+    const std::time_t now = std::time(nullptr);
+    const std::time_t time = general.timePicker.getTime();
+    const std::tm timeParts = *std::localtime(&time);
+    EXPECT_EQ(std::tie(timeParts.tm_hour, timeParts.tm_min, timeParts.tm_sec),
+              std::tie(clock.hour, clock.minute, clock.second));
+    EXPECT_EQ(timeParts.tm_yday, std::localtime(&now)->tm_yday);
+  }
+}
+
+// wx's own time picker takes the keyboard whenever its time is set; a Load must leave the
+// keyboard where the user had it.
+TEST(PageControls, SettingTheClockLeavesTheKeyboardWhereItWas) {
+  ShownMainDialog main;
+  for (int tab : {0, 3}) {
+    main.selectTab(tab);
+    wxWindow& focused = tab == 0 ? static_cast<wxWindow&>(radio(main.general(), 2038))
+                                 : static_cast<wxWindow&>(radio(main.photo(), 3022));
+    focused.SetFocus();
+    pump();
+    ASSERT_EQ(wxWindow::FindFocus(), &focused);
+    main.general().logic().timePicker.setTime(std::time(nullptr));
+    main.general().logic().datePicker.setTime(std::time(nullptr));
+    pump();
+    EXPECT_EQ(wxWindow::FindFocus(), &focused) << "tab " << tab;
+  }
+}
+
+}  // namespace
+}  // namespace kestro::test
