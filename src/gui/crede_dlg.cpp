@@ -37,7 +37,9 @@ CrededeDlg::CrededeDlg()
       tabControl_(controlById<wxNotebook>(*this, tabControlId)),
       headerLabel_(controlById<wxStaticText>(*this, headerLabelId)),
       statusText_(statusLineText(*this)),
-      statusLine_(statusText_) {
+      statusLine_(statusText_),
+      messages_(*this),
+      fileDialogs_(this) {
   SetIcons(applicationIcons());
   controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
 
@@ -77,6 +79,7 @@ CrededeDlg::CrededeDlg()
                                video720Page_->logic(), photoPage_->logic(),
                                advancedPage_->logic()});
   applyStartUpDefaults(*pages_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, devices_);
 
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
@@ -96,9 +99,13 @@ void CrededeDlg::OnSelchangeTab(int selection) {
   }
 }
 
-void CrededeDlg::OnLoad(wxCommandEvent&) {}
+void CrededeDlg::OnLoad(wxCommandEvent&) {
+  commands_->OnLoad();
+}
 
-void CrededeDlg::OnGenerate(wxCommandEvent&) {}
+void CrededeDlg::OnGenerate(wxCommandEvent&) {
+  commands_->OnGenerate();
+}
 
 void CrededeDlg::OnAbout(wxCommandEvent&) {
   CDialgHelp about(this);

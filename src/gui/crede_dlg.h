@@ -6,9 +6,13 @@
 
 #include <optional>
 
+#include "app/main_commands.h"
 #include "app/settings_pages.h"
+#include "device/sysfs_enumeration.h"
 #include "gui/advanced_page.h"
+#include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
+#include "gui/message_sink_wx.h"
 #include "gui/photo_page.h"
 #include "gui/resource_window.h"
 #include "gui/status_line_wx.h"
@@ -47,6 +51,10 @@ class CrededeDlg : public ResourceDialog {
   AdvancedPage* advancedPage_ = nullptr;
   // Set once the pages exist, in the constructor.
   std::optional<SettingsPages> pages_;
+  WxMessageSink messages_;
+  WxFileDialogs fileDialogs_;
+  SysfsEnumeration devices_;
+  std::optional<CrededeCommands> commands_;
 };
 
 }  // namespace kestro::gui

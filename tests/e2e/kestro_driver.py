@@ -104,11 +104,11 @@ class Tool:
         if self.process.poll() is None:
             self.process.terminate()
         try:
-            self.process.wait(timeout=10)
+            output, _ = self.process.communicate(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
-            self.process.wait()
-        return self.process.stdout.read() if self.process.stdout else ""
+            output, _ = self.process.communicate()
+        return output
 
     def exited(self):
         return self.process.poll() is not None
@@ -168,7 +168,7 @@ class Tool:
 
     def take_question(self, answer):
         """Waits for a yes/no question, returns its text and clicks the `answer` button."""
-        wait_for(lambda: windows_named(APP_NAME), "a question")
+        question = wait_for(lambda: windows_named(APP_NAME), "a question")[0]
         time.sleep(0.3)
         dialog = wait_for(lambda: [
             child for child in self.app
@@ -179,7 +179,8 @@ class Tool:
             dialog, lambda n: n.getRoleName() == "push button" and n.name == answer),
             f"the {answer!r} button")[0]
         click_at(*centre(button))
-        wait_for(lambda: not windows_named(APP_NAME), "the question to close")
+        # An answer may bring up the next message at once, under the same title.
+        wait_for(lambda: question not in windows_named(APP_NAME), "the question to close")
         return "\n".join(label for label in labels if label)
 
     def no_message_within(self, seconds=1.5):
