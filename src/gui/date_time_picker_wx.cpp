@@ -6,21 +6,6 @@
 // pickers trade in calendar fields and the standard library does the conversions.
 
 namespace kestro::gui {
-namespace {
-
-std::time_t localInstant(const ClockDate& date, const ClockTimeOfDay& time) {
-  std::tm fields{};
-  fields.tm_year = date.year - 1900;
-  fields.tm_mon = date.month - 1;
-  fields.tm_mday = date.day;
-  fields.tm_hour = time.hour;
-  fields.tm_min = time.minute;
-  fields.tm_sec = time.second;
-  fields.tm_isdst = -1;
-  return std::mktime(&fields);
-}
-
-}  // namespace
 
 void WxDatePicker::setTime(std::time_t instant) {
   const ClockDate date = localDate(instant);
@@ -39,7 +24,8 @@ std::time_t WxDatePicker::getTime() const {
   }
   // Noon: no daylight-saving change moves it to another day.
   return localInstant({day.GetYear(), static_cast<int>(day.GetMonth()) + 1, day.GetDay()},
-                      {12, 0, 0});
+                      {12, 0, 0})
+      .value_or(-1);
 }
 
 void WxTimePicker::setTime(std::time_t instant) {
@@ -59,7 +45,7 @@ std::time_t WxTimePicker::getTime() const {
   if (!picker_.GetTime(&hour, &minute, &second) || today.year == 0) {
     return -1;
   }
-  return localInstant(today, {hour, minute, second});
+  return localInstant(today, {hour, minute, second}).value_or(-1);
 }
 
 }  // namespace kestro::gui

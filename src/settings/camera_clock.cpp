@@ -10,24 +10,6 @@ bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
   return value >= low && value <= high;
 }
 
-std::optional<std::time_t> localInstant(int year, int month, int day, int hour, int minute,
-                                        int second) {
-  std::tm fields{};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
-  fields.tm_isdst = -1;
-  const std::time_t instant = std::mktime(&fields);
-  // No year this is called with lies next to the epoch, so -1 can only mean failure.
-  if (instant == static_cast<std::time_t>(-1)) {
-    return std::nullopt;
-  }
-  return instant;
-}
-
 std::optional<std::tm> localFields(std::time_t instant) {
   std::tm fields{};
 #ifdef _WIN32
@@ -44,6 +26,23 @@ std::optional<std::tm> localFields(std::time_t instant) {
 
 }  // namespace
 
+std::optional<std::time_t> localInstant(const ClockDate& date, const ClockTimeOfDay& time) {
+  std::tm fields{};
+  fields.tm_year = date.year - 1900;
+  fields.tm_mon = date.month - 1;
+  fields.tm_mday = date.day;
+  fields.tm_hour = time.hour;
+  fields.tm_min = time.minute;
+  fields.tm_sec = time.second;
+  fields.tm_isdst = -1;
+  const std::time_t instant = std::mktime(&fields);
+  // No year the camera stores lies next to the epoch, so -1 can only mean failure.
+  if (instant == static_cast<std::time_t>(-1)) {
+    return std::nullopt;
+  }
+  return instant;
+}
+
 bool isValidClock(const CameraClock& clock) {
   return inRange(clock.year, 2000, 2050) && inRange(clock.month, 1, 12) &&
          inRange(clock.day, 1, 31) && inRange(clock.hour, 0, 23) && inRange(clock.minute, 0, 59) &&
@@ -52,12 +51,12 @@ bool isValidClock(const CameraClock& clock) {
 
 std::optional<std::time_t> shownInstant(const CameraClock& clock) {
   if (isValidClock(clock)) {
-    if (const auto instant = localInstant(clock.year, clock.month, clock.day, clock.hour,
-                                          clock.minute, clock.second)) {
+    if (const auto instant = localInstant({clock.year, clock.month, clock.day},
+                                          {clock.hour, clock.minute, clock.second})) {
       return instant;
     }
   }
-  return localInstant(2015, 5, 15, 12, 0, 0);
+  return localInstant({2015, 5, 15}, {12, 0, 0});
 }
 
 ClockDate localDate(std::time_t instant) {

@@ -37,6 +37,11 @@ struct ClockTimeOfDay {
   std::int32_t second;
 };
 
+// The instant of a local date and time, daylight saving left to the local rules (mktime with
+// tm_isdst -1, which also rolls a day past the month's end into the next month). Nothing when the
+// platform's time type cannot hold it.
+std::optional<std::time_t> localInstant(const ClockDate& date, const ClockTimeOfDay& time);
+
 // The local date of an instant; all zero when it has no local calendar date.
 ClockDate localDate(std::time_t instant);
 

@@ -19,6 +19,7 @@
 #include "pages/photo_set_groups.h"
 #include "pages/system_set_groups.h"
 #include "settings/list_tables.h"
+#include "support/scoped_time_zone.h"
 
 namespace kestro::test {
 namespace {
@@ -90,46 +91,11 @@ TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
   EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1055).GetValue(), 0);
 }
 
-std::time_t localInstant(int year, int month, int day, int hour, int minute, int second) {
-  std::tm parts{};
-  parts.tm_year = year - 1900;
-  parts.tm_mon = month - 1;
-  parts.tm_mday = day;
-  parts.tm_hour = hour;
-  parts.tm_min = minute;
-  parts.tm_sec = second;
-  parts.tm_isdst = -1;
-  return std::mktime(&parts);
-}
-
-// Runs with the given TZ, then puts the old one back.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    if (const char* old = std::getenv("TZ"); old != nullptr) {
-      old_ = old;
-    }
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZone() {
-    if (old_.has_value()) {
-      setenv("TZ", old_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> old_;
-};
-
 // The date picker takes every day a loaded clock can show, the earliest and latest the camera
 // accepts included, past 2038 and across daylight saving; the time picker gives its time of day on
 // today's date.
 TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
-  const TimeZone berlin("Europe/Berlin");
+  const ScopedTimeZone berlin("Europe/Berlin");
   ShownMainDialog main;
   CSystemSet& general = main.general().logic();
   auto& datePicker = gui::controlById<wxDatePickerCtrl>(main.general(), 3030);
@@ -140,7 +106,7 @@ TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
   for (const Clock& clock : {Clock{2000, 1, 1, 0, 0, 0}, Clock{2015, 5, 15, 12, 0, 0},
                              Clock{2045, 7, 1, 0, 30, 0}, Clock{2050, 12, 31, 23, 59, 59}}) {
     const std::time_t instant =
-        localInstant(clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second);
+        localInstantOf(clock.year, clock.month, clock.day, clock.hour, clock.minute, clock.second);
     general.datePicker.setTime(instant);
     general.timePicker.setTime(instant);
 

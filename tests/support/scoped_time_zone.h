@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/camera_clock.h"
+
 namespace kestro::test {
 
 // Puts the process in a time zone for one test and restores the previous one afterwards.
@@ -36,15 +38,7 @@ class ScopedTimeZone {
 
 // The instant of a local date and time in the current zone, daylight saving left to mktime.
 inline std::time_t localInstantOf(int year, int month, int day, int hour, int minute, int second) {
-  std::tm fields{};
-  fields.tm_year = year - 1900;
-  fields.tm_mon = month - 1;
-  fields.tm_mday = day;
-  fields.tm_hour = hour;
-  fields.tm_min = minute;
-  fields.tm_sec = second;
-  fields.tm_isdst = -1;
-  return std::mktime(&fields);
+  return localInstant({year, month, day}, {hour, minute, second}).value();
 }
 
 }  // namespace kestro::test
