@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "app/file_access.h"
-#include "app/file_descriptor.h"
+#include "posix/file_descriptor.h"
 
 namespace kestro {
 namespace {

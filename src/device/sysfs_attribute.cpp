@@ -6,33 +6,15 @@
 
 #include <cerrno>
 
+#include "posix/file_descriptor.h"
+
 namespace kestro {
-namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
 
 std::optional<std::string> readSysfsAttribute(const std::filesystem::path& path,
                                               std::size_t limit) {
   // Non-blocking, so that opening a FIFO put where an attribute should be cannot hang us.
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) {
+  if (!file.valid()) {
     return std::nullopt;
   }
   struct stat info {};
