@@ -6,6 +6,11 @@
 // pickers trade in calendar fields and the standard library does the conversions.
 
 namespace kestro::gui {
+namespace {
+
+constexpr ClockDate timeOfDayReferenceDate{2001, 1, 15};
+
+}  // namespace
 
 void WxDatePicker::setTime(std::time_t instant) {
   const ClockDate date = localDate(instant);
@@ -41,11 +46,13 @@ std::time_t WxTimePicker::getTime() const {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  const ClockDate today = localDate(std::time(nullptr));
-  if (!picker_.GetTime(&hour, &minute, &second) || today.year == 0) {
+  if (!picker_.GetTime(&hour, &minute, &second)) {
     return -1;
   }
-  return localInstant(today, {hour, minute, second}).value_or(-1);
+  // Only the time of day counts. It goes on a fixed mid-January day, far from any clock change,
+  // rather than today, where a Generate on the day the clocks spring forward would move a time
+  // in the skipped hour.
+  return localInstant(timeOfDayReferenceDate, {hour, minute, second}).value_or(-1);
 }
 
 }  // namespace kestro::gui

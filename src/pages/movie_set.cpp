@@ -46,12 +46,16 @@ void MovieSetPage::setLoopRecording(std::int32_t code) {
   showCode(rowOf(groups_, MovieSetGroup::loopRecording), buttons_, code);
 }
 
-void MovieSetPage::collect() {
+void MovieSetPage::collectSharedGroups() {
   movieWdr = collectCode(rowOf(groups_, MovieSetGroup::movieWdr), buttons_);
   dateStamp = collectCode(rowOf(groups_, MovieSetGroup::dateStamp), buttons_);
   audio = collectCode(rowOf(groups_, MovieSetGroup::audio), buttons_);
   movieCycle = collectCode(rowOf(groups_, MovieSetGroup::movieCycle), buttons_);
   movieQuality = collectCode(rowOf(groups_, MovieSetGroup::movieQuality), buttons_);
+}
+
+void MovieSetPage::collect() {
+  collectSharedGroups();
   loopRecording = collectCode(rowOf(groups_, MovieSetGroup::loopRecording), buttons_);
 }
 
@@ -67,8 +71,9 @@ void CMovieSet::showFrameRate(std::int32_t code) {
 }
 
 void CMovieSet::collect() {
-  MovieSetPage::collect();
+  collectSharedGroups();
   frameRate = collectCode(rowOf(groups_, MovieSetGroup::frameRate), buttons_);
+  loopRecording = collectCode(rowOf(groups_, MovieSetGroup::loopRecording), buttons_);
 }
 
 }  // namespace kestro

@@ -35,6 +35,9 @@ class MovieSetPage {
   MovieSetPage(std::span<const OptionGroup> groups, RadioButtons& buttons,
                ListControl& timeLapseList);
 
+  // Reads every shared group but loop recording, which is read last on both pages.
+  void collectSharedGroups();
+
   std::span<const OptionGroup> groups_;
   RadioButtons& buttons_;
 };

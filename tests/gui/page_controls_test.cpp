@@ -92,8 +92,8 @@ TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
 }
 
 // The date picker takes every day a loaded clock can show, the earliest and latest the camera
-// accepts included, past 2038 and across daylight saving; the time picker gives its time of day on
-// today's date.
+// accepts included, past 2038 and across daylight saving; the time picker gives back its time of
+// day.
 TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
   const ScopedTimeZone berlin("Europe/Berlin");
   ShownMainDialog main;
@@ -126,12 +126,10 @@ TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
     EXPECT_EQ(dateParts.tm_mon + 1, clock.month);
     EXPECT_EQ(dateParts.tm_mday, clock.day);
 
-    const std::time_t now = std::time(nullptr);
     const std::time_t time = general.timePicker.getTime();
     const std::tm timeParts = *std::localtime(&time);
     EXPECT_EQ(std::tie(timeParts.tm_hour, timeParts.tm_min, timeParts.tm_sec),
               std::tie(clock.hour, clock.minute, clock.second));
-    EXPECT_EQ(timeParts.tm_yday, std::localtime(&now)->tm_yday);
   }
 }
 
