@@ -72,8 +72,8 @@ struct OptionGroup {
   std::int32_t startUpDefault;
 };
 
-template <typename Group, std::size_t size>
-constexpr const OptionGroup& groupRow(const std::array<OptionGroup, size>& table, Group group) {
+template <typename Group>
+constexpr const OptionGroup& groupRow(std::span<const OptionGroup> table, Group group) {
   return table[static_cast<std::size_t>(group)];
 }
 
