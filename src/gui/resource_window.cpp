@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "gui/accessible_layout.h"
+
 namespace kestro::gui {
 namespace {
 
@@ -39,6 +41,7 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName) {
     missingLayout(resourceName);
   }
   growToWhatControlsNeed(*this);
+  describeForReaders(*this, resourceName);
 }
 
 ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
@@ -47,6 +50,7 @@ ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
     missingLayout(resourceName);
   }
   growToWhatControlsNeed(*this);
+  describeForReaders(*this, resourceName);
   SetClientSize(ConvertDialogToPixels(clientSizeInDialogUnits));
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {

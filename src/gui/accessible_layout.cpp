@@ -1,0 +1,146 @@
+#include "gui/accessible_layout.h"
+
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "gui/accessible_names.h"
+#include "gui/resource_window.h"
+
+namespace kestro::gui {
+namespace {
+
+enum class Reads {
+  name,           // the name
+  nameWithParts,  // the name, also on each window the control is built of
+  liveStatus,     // a status line, its changes announced
+  positionTexts   // a slider, each position read as its text
+};
+
+struct NamedControl {
+  std::string_view layout;
+  int id;
+  const char* name;
+  Reads reads;
+  std::span<const char* const> positionTexts = {};
+};
+
+// The texts beside the Advanced page's sliders, top position first.
+constexpr std::array<const char*, 5> strengthTexts{"High", "Higher", "Normal", "Lower", "Low"};
+constexpr std::array<const char*, 13> exposureTexts{"+2.0", "+1.7", "+1.3", "+1.0", "+0.7",
+                                                    "+0.3", "0",    "-0.3", "-0.7", "-1.0",
+                                                    "-1.3", "-1.7", "-2.0"};
+constexpr std::array<const char*, 8> colorOptionTexts{"Mono",   "Sepia", "Cooler", "Cool",
+                                                      "Normal", "Warm",  "Warmer", "Vivid"};
+constexpr std::array<const char*, 6> whiteBalanceTexts{"Auto",     "Sunny",        "Cloudy",
+                                                       "Tungsten", "Fluorescent1", "Fluorescent2"};
+
+// Controls whose own texts do not say what they are. Radio buttons are not here: their texts and
+// their boxes say it (describeRadioGroups).
+// clang-format off
+const std::array<NamedControl, 11> namedControls{{
+    // layout         id    name              reads as
+    {"main_dialog",   1000, "Settings",       Reads::name},
+    {"main_dialog",   1001, "Status",         Reads::liveStatus},
+    {"main_dialog",   2034, "KESTRO-HD logo", Reads::name},
+    {"general_page",  3030, "Date",           Reads::nameWithParts},
+    {"general_page",  3032, "Time",           Reads::nameWithParts},
+    {"advanced_page", 1050, "Sharpness",      Reads::positionTexts, strengthTexts},
+    {"advanced_page", 1051, "Exposure",       Reads::positionTexts, exposureTexts},
+    {"advanced_page", 1052, "Contrast",       Reads::positionTexts, strengthTexts},
+    {"advanced_page", 1053, "Saturation",     Reads::positionTexts, strengthTexts},
+    {"advanced_page", 1054, "Color Option",   Reads::positionTexts, colorOptionTexts},
+    {"advanced_page", 1055, "White Balance",  Reads::positionTexts, whiteBalanceTexts},
+}};
+// clang-format on
+
+// A picker is built of a text field and arrows or a button, each a window of its own that takes
+// the keyboard; each is read by the picker's name.
+void nameWithParts(wxWindow& control, const wxString& name) {
+  setAccessibleName(control, name);
+  for (wxWindow* part : control.GetChildren()) {
+    nameWithParts(*part, name);
+  }
+}
+
+void describe(wxWindow& root, const NamedControl& named) {
+  switch (named.reads) {
+    case Reads::name:
+      setAccessibleName(controlById<wxWindow>(root, named.id), named.name);
+      return;
+    case Reads::nameWithParts:
+      nameWithParts(controlById<wxWindow>(root, named.id), named.name);
+      return;
+    case Reads::liveStatus:
+      setLiveStatus(controlById<wxTextCtrl>(root, named.id), named.name);
+      return;
+    case Reads::positionTexts:
+      setSliderTexts(controlById<wxSlider>(root, named.id), named.name,
+                     std::vector<wxString>(named.positionTexts.begin(), named.positionTexts.end()));
+      return;
+  }
+}
+
+// The box that frames a group is the smallest one around its first button, as a sighted user
+// sees it.
+wxStaticBox* boxAround(wxWindow& root, const wxRadioButton& button) {
+  const wxPoint centre = button.GetRect().GetPosition() + button.GetSize() / 2;
+  const auto area = [](const wxWindow& window) {
+    const wxSize size = window.GetSize();
+    return size.GetWidth() * size.GetHeight();
+  };
+  wxStaticBox* found = nullptr;
+  for (wxWindow* child : root.GetChildren()) {
+    auto* box = dynamic_cast<wxStaticBox*>(child);
+    if (box != nullptr && box->GetRect().Contains(centre) &&
+        (found == nullptr || area(*box) < area(*found))) {
+      found = box;
+    }
+  }
+  return found;
+}
+
+// Every group ends in a hidden button that only lets the program show no choice: it takes no
+// focus and is no member of the group a reader counts.
+void describeRadioGroups(wxWindow& root) {
+  for (wxWindow* child : root.GetChildren()) {
+    auto* first = dynamic_cast<wxRadioButton*>(child);
+    if (first == nullptr || first->GetFirstInGroup() != first) {
+      continue;
+    }
+    std::vector<wxRadioButton*> choices;
+    for (wxRadioButton* button = first; button != nullptr; button = button->GetNextInGroup()) {
+      if (button->IsShown()) {
+        choices.push_back(button);
+      } else {
+        button->DisableFocusFromKeyboard();
+        button->SetCanFocus(false);
+        hideFromReaders(*button);
+      }
+    }
+    if (choices.empty()) {
+      continue;
+    }
+    if (wxStaticBox* box = boxAround(root, *choices.front())) {
+      setRadioGroup(*box, choices);
+    }
+  }
+}
+
+}  // namespace
+
+void describeForReaders(wxWindow& root, std::string_view layout) {
+  for (const NamedControl& named : namedControls) {
+    if (named.layout == layout) {
+      describe(root, named);
+    }
+  }
+  describeRadioGroups(root);
+}
+
+}  // namespace kestro::gui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+#include <wx/string.h>
+#include <wx/textctrl.h>
+#include <wx/window.h>
+
+#include <vector>
+
+// What the accessibility tree, which screen readers read, says about a control beyond what the
+// toolkit says by itself. One file per platform serves these: wx has no accessibility support on
+// GTK, where they go to ATK, and on Windows they go through wx's own.
+
+namespace kestro::gui {
+
+// `control` reads as `name`.
+void setAccessibleName(wxWindow& control, const wxString& name);
+
+// `choices` are one group of radio buttons, framed by `box`: each is read as the box's label and
+// its own, and the group counts exactly these buttons.
+void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices);
+
+// A group's hidden button, which only serves to show no choice, is not read at all.
+void hideFromReaders(wxRadioButton& hiddenButton);
+
+// The slider reads as `name`, and its position p as `valueTexts[p]`.
+void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts);
+
+// The line reads as a status bar named `name`, whose every change of text is announced.
+void setLiveStatus(wxTextCtrl& line, const wxString& name);
+
+}  // namespace kestro::gui

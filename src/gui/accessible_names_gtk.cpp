@@ -1,0 +1,208 @@
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <wx/stattext.h>
+
+#include "gui/accessible_names.h"
+
+// wx on GTK has no accessibility support of its own, so this talks to ATK, which GTK's AT-SPI
+// bridge exports.
+
+namespace kestro::gui {
+namespace {
+
+AtkObject* accessibleOf(GtkWidget* widget) {
+  return gtk_widget_get_accessible(widget);
+}
+
+AtkObject* accessibleOf(wxWindow& window) {
+  return accessibleOf(static_cast<GtkWidget*>(window.GetHandle()));
+}
+
+// GTK's radio button works out the group it reports from the toolkit's group the first time it is
+// asked, and keeps that answer for as long as the toolkit's group stays the same. So it is asked
+// once, and its answer replaced.
+void replaceGroup(AtkObject* button, std::vector<AtkObject*>& members) {
+  AtkRelationSet* relations = atk_object_ref_relation_set(button);
+  if (AtkRelation* toolkitGroup =
+          atk_relation_set_get_relation_by_type(relations, ATK_RELATION_MEMBER_OF)) {
+    atk_relation_set_remove(relations, toolkitGroup);
+  }
+  AtkRelation* group =
+      atk_relation_new(members.data(), static_cast<gint>(members.size()), ATK_RELATION_MEMBER_OF);
+  atk_relation_set_add(relations, group);
+  g_object_unref(group);
+  g_object_unref(relations);
+}
+
+// GTK's sliders report their position as a bare number. A slider given texts reports the text of
+// its position as well; the texts live on the slider's accessible object and go with it.
+GQuark valueTextsKey() {
+  static const GQuark key = g_quark_from_static_string("kestro-value-texts");
+  return key;
+}
+
+void deleteValueTexts(gpointer texts) {
+  delete static_cast<std::vector<std::string>*>(texts);
+}
+
+// Takes the place of GTK's own answer, which is the same position with no text.
+void rangeValueAndText(AtkValue* value, gdouble* current, gchar** text) {
+  GtkWidget* range = gtk_accessible_get_widget(GTK_ACCESSIBLE(value));
+  *current = range != nullptr ? gtk_range_get_value(GTK_RANGE(range)) : 0.0;
+  *text = nullptr;
+  const auto* texts = static_cast<const std::vector<std::string>*>(
+      g_object_get_qdata(G_OBJECT(value), valueTextsKey()));
+  const long position = std::lround(*current);
+  if (texts != nullptr && position >= 0 && static_cast<size_t>(position) < texts->size()) {
+    *text = g_strdup((*texts)[static_cast<size_t>(position)].c_str());
+  }
+}
+
+GtkWidget* rangeOf(wxSlider& slider) {
+  auto* widget = static_cast<GtkWidget*>(slider.GetHandle());
+  if (GTK_IS_RANGE(widget)) {
+    return widget;
+  }
+  // A slider with labels of its own is a box around the range.
+  GtkWidget* range = nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* child = children; child != nullptr && range == nullptr; child = child->next) {
+    if (GTK_IS_RANGE(child->data)) {
+      range = GTK_WIDGET(child->data);
+    }
+  }
+  g_list_free(children);
+  return range;
+}
+
+// GTK labels a slider by the text before it, which for the first slider of a box is the box's
+// label. A slider's label is its caption: the text on its parent that reads as its name.
+void labelWithCaption(AtkObject* slider, wxWindow& parent, const wxString& name) {
+  for (wxWindow* sibling : parent.GetChildren()) {
+    auto* caption = dynamic_cast<wxStaticText*>(sibling);
+    if (caption == nullptr || caption->GetLabel() != name) {
+      continue;
+    }
+    AtkRelationSet* relations = atk_object_ref_relation_set(slider);
+    if (AtkRelation* toolkitLabel =
+            atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY)) {
+      atk_relation_set_remove(relations, toolkitLabel);
+    }
+    g_object_unref(relations);
+    atk_object_add_relationship(slider, ATK_RELATION_LABELLED_BY, accessibleOf(*caption));
+    return;
+  }
+}
+
+// A live region, as browsers expose one: assistive technologies read out its changes of text
+// without the user going there.
+GQuark toolkitAttributesKey() {
+  static const GQuark key = g_quark_from_static_string("kestro-toolkit-attributes");
+  return key;
+}
+
+GQuark liveKey() {
+  static const GQuark key = g_quark_from_static_string("kestro-live");
+  return key;
+}
+
+using GetAttributes = AtkAttributeSet* (*)(AtkObject*);
+
+AtkAttributeSet* addAttribute(AtkAttributeSet* attributes, const char* name, const char* value) {
+  auto* attribute = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
+  attribute->name = g_strdup(name);
+  attribute->value = g_strdup(value);
+  return g_slist_append(attributes, attribute);
+}
+
+// Takes the place of the toolkit's attributes of a class, which it still asks first. Subclasses
+// inherit the replacement, so the toolkit's own is found on the nearest class that was replaced.
+AtkAttributeSet* attributesWithLive(AtkObject* object) {
+  AtkAttributeSet* attributes = nullptr;
+  for (GType type = G_OBJECT_TYPE(object); type != 0; type = g_type_parent(type)) {
+    if (auto toolkit =
+            reinterpret_cast<GetAttributes>(g_type_get_qdata(type, toolkitAttributesKey()))) {
+      attributes = toolkit(object);
+      break;
+    }
+  }
+  if (g_object_get_qdata(G_OBJECT(object), liveKey()) != nullptr) {
+    attributes = addAttribute(attributes, "live", "polite");
+    attributes = addAttribute(attributes, "container-live", "polite");
+    attributes = addAttribute(attributes, "atomic", "true");
+  }
+  return attributes;
+}
+
+void makeLive(AtkObject* object) {
+  auto* objectClass = ATK_OBJECT_GET_CLASS(object);
+  if (objectClass->get_attributes != &attributesWithLive) {
+    g_type_set_qdata(G_OBJECT_TYPE(object), toolkitAttributesKey(),
+                     reinterpret_cast<gpointer>(objectClass->get_attributes));
+    objectClass->get_attributes = &attributesWithLive;
+  }
+  g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
+}
+
+}  // namespace
+
+void setAccessibleName(wxWindow& control, const wxString& name) {
+  atk_object_set_name(accessibleOf(control), name.utf8_str());
+}
+
+void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices) {
+  // The box's label is what GTK itself links to the first button of a group.
+  GtkWidget* labelWidget = gtk_frame_get_label_widget(GTK_FRAME(box.GetHandle()));
+  AtkObject* label = labelWidget != nullptr ? accessibleOf(labelWidget) : accessibleOf(box);
+  std::vector<AtkObject*> members;
+  for (wxRadioButton* choice : choices) {
+    members.push_back(accessibleOf(*choice));
+  }
+  for (AtkObject* member : members) {
+    atk_object_add_relationship(member, ATK_RELATION_LABELLED_BY, label);
+    atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, member);
+    replaceGroup(member, members);
+  }
+}
+
+void hideFromReaders(wxRadioButton& hiddenButton) {
+  AtkObject* button = accessibleOf(hiddenButton);
+  std::vector<AtkObject*> alone{button};
+  replaceGroup(button, alone);
+  // Readers skip an object of this role: the tree has it only because the toolkit needs it.
+  atk_object_set_role(button, ATK_ROLE_REDUNDANT_OBJECT);
+}
+
+void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
+  GtkWidget* range = rangeOf(slider);
+  if (range == nullptr) {
+    return;
+  }
+  AtkObject* object = accessibleOf(range);
+  atk_object_set_name(object, name.utf8_str());
+  labelWithCaption(object, *slider.GetParent(), name);
+  if (!ATK_IS_VALUE(object)) {
+    return;
+  }
+  auto* texts = new std::vector<std::string>;
+  for (const wxString& text : valueTexts) {
+    texts->push_back(text.utf8_string());
+  }
+  g_object_set_qdata_full(G_OBJECT(object), valueTextsKey(), texts, &deleteValueTexts);
+  auto* valueInterface = static_cast<AtkValueIface*>(
+      g_type_interface_peek(G_OBJECT_GET_CLASS(object), ATK_TYPE_VALUE));
+  valueInterface->get_value_and_text = &rangeValueAndText;
+}
+
+void setLiveStatus(wxTextCtrl& line, const wxString& name) {
+  AtkObject* object = accessibleOf(line);
+  atk_object_set_name(object, name.utf8_str());
+  atk_object_set_role(object, ATK_ROLE_STATUSBAR);
+  makeLive(object);
+}
+
+}  // namespace kestro::gui
