@@ -1,5 +1,6 @@
 #include "gui/accessible_layout.h"
 
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -86,10 +87,9 @@ void describe(wxWindow& root, const NamedControl& named) {
   }
 }
 
-// The box that frames a group is the smallest one around its first button, as a sighted user
-// sees it.
-wxStaticBox* boxAround(wxWindow& root, const wxRadioButton& button) {
-  const wxPoint centre = button.GetRect().GetPosition() + button.GetSize() / 2;
+// The box that frames a control is the smallest one around it, as a sighted user sees it.
+wxStaticBox* boxAround(wxWindow& root, const wxWindow& control) {
+  const wxPoint centre = control.GetRect().GetPosition() + control.GetSize() / 2;
   const auto area = [](const wxWindow& window) {
     const wxSize size = window.GetSize();
     return size.GetWidth() * size.GetHeight();
@@ -132,6 +132,19 @@ void describeRadioGroups(wxWindow& root) {
   }
 }
 
+// A drop-down list is called what its box says.
+void describeLists(wxWindow& root) {
+  for (wxWindow* child : root.GetChildren()) {
+    auto* list = dynamic_cast<wxChoice*>(child);
+    if (list == nullptr) {
+      continue;
+    }
+    if (wxStaticBox* box = boxAround(root, *list)) {
+      setListLabel(*list, *box);
+    }
+  }
+}
+
 }  // namespace
 
 void describeForReaders(wxWindow& root, std::string_view layout) {
@@ -141,6 +154,7 @@ void describeForReaders(wxWindow& root, std::string_view layout) {
     }
   }
   describeRadioGroups(root);
+  describeLists(root);
 }
 
 }  // namespace kestro::gui

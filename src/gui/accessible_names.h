@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -21,6 +22,10 @@ void setAccessibleName(wxWindow& control, const wxString& name);
 // `choices` are one group of radio buttons, framed by `box`: each is read as the box's label and
 // its own, and the group counts exactly these buttons.
 void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices);
+
+// The drop-down list `list`, framed by `box`, reads as the box's label, and so does the button
+// inside it that takes the keyboard.
+void setListLabel(wxChoice& list, wxStaticBox& box);
 
 // A group's hidden button, which only serves to show no choice, is not read at all.
 void hideFromReaders(wxRadioButton& hiddenButton);

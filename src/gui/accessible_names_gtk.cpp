@@ -22,17 +22,45 @@ AtkObject* accessibleOf(wxWindow& window) {
   return accessibleOf(static_cast<GtkWidget*>(window.GetHandle()));
 }
 
+// The box's label, which is what GTK itself links to the control after it.
+AtkObject* labelOf(wxStaticBox& box) {
+  GtkWidget* label = gtk_frame_get_label_widget(GTK_FRAME(box.GetHandle()));
+  return label != nullptr ? accessibleOf(label) : accessibleOf(box);
+}
+
+// A drop-down list takes the keyboard with a button of its own, which the tree does not list
+// among the list's children but names as the focus when the user tabs to the list.
+void findToggleButton(GtkWidget* widget, gpointer found) {
+  auto** button = static_cast<GtkWidget**>(found);
+  if (*button != nullptr) {
+    return;
+  }
+  if (GTK_IS_TOGGLE_BUTTON(widget)) {
+    *button = widget;
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(GTK_CONTAINER(widget), &findToggleButton, found);
+  }
+}
+
+GtkWidget* toggleButtonIn(GtkWidget* list) {
+  GtkWidget* button = nullptr;
+  gtk_container_forall(GTK_CONTAINER(list), &findToggleButton, &button);
+  return button;
+}
+
 // GTK's radio button works out the group it reports from the toolkit's group the first time it is
 // asked, and keeps that answer for as long as the toolkit's group stays the same. So it is asked
-// once, and its answer replaced.
+// once, and its answer replaced. On that first time it drops the group it finds, and warns when
+// there is none; so it finds one.
 void replaceGroup(AtkObject* button, std::vector<AtkObject*>& members) {
+  AtkRelation* group =
+      atk_relation_new(members.data(), static_cast<gint>(members.size()), ATK_RELATION_MEMBER_OF);
+  atk_relation_set_add(button->relation_set, group);
   AtkRelationSet* relations = atk_object_ref_relation_set(button);
   if (AtkRelation* toolkitGroup =
           atk_relation_set_get_relation_by_type(relations, ATK_RELATION_MEMBER_OF)) {
     atk_relation_set_remove(relations, toolkitGroup);
   }
-  AtkRelation* group =
-      atk_relation_new(members.data(), static_cast<gint>(members.size()), ATK_RELATION_MEMBER_OF);
   atk_relation_set_add(relations, group);
   g_object_unref(group);
   g_object_unref(relations);
@@ -154,10 +182,19 @@ void setAccessibleName(wxWindow& control, const wxString& name) {
   atk_object_set_name(accessibleOf(control), name.utf8_str());
 }
 
+void setListLabel(wxChoice& list, wxStaticBox& box) {
+  AtkObject* label = labelOf(box);
+  atk_object_add_relationship(accessibleOf(list), ATK_RELATION_LABELLED_BY, label);
+  GtkWidget* button = toggleButtonIn(static_cast<GtkWidget*>(list.GetHandle()));
+  if (button != nullptr) {
+    AtkObject* object = accessibleOf(button);
+    atk_object_set_name(object, box.GetLabel().utf8_str());
+    atk_object_add_relationship(object, ATK_RELATION_LABELLED_BY, label);
+  }
+}
+
 void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices) {
-  // The box's label is what GTK itself links to the first button of a group.
-  GtkWidget* labelWidget = gtk_frame_get_label_widget(GTK_FRAME(box.GetHandle()));
-  AtkObject* label = labelWidget != nullptr ? accessibleOf(labelWidget) : accessibleOf(box);
+  AtkObject* label = labelOf(box);
   std::vector<AtkObject*> members;
   for (wxRadioButton* choice : choices) {
     members.push_back(accessibleOf(*choice));

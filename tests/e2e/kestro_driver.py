@@ -116,9 +116,8 @@ class Tool:
     # What the window shows.
 
     def status_text(self):
-        texts = find_all(self._frame(), lambda n: n.getRoleName() == "text" and showing(n))
-        top = min(texts, key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y)
-        return top.queryText().getText(0, -1)
+        line = find_all(self._frame(), lambda n: n.getRoleName() == "status bar")[0]
+        return line.queryText().getText(0, -1)
 
     def wait_status(self, expected):
         return wait_for(lambda: self.status_text() == expected, f"status line {expected!r}")
