@@ -1,0 +1,99 @@
+#include <wx/access.h>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "gui/accessible_names.h"
+
+// On Windows wx serves each window's accessible object itself (MSAA, which UI Automation reads
+// too). A control given one of these answers what is set here, and leaves every other question
+// to the system's own answer for the native control.
+
+namespace kestro::gui {
+namespace {
+
+class ReadAs : public wxAccessible {
+ public:
+  explicit ReadAs(wxWindow* control) : wxAccessible(control) {}
+
+  wxAccStatus GetName(int childId, wxString* text) override {
+    if (childId != wxACC_SELF || !name) {
+      return wxACC_NOT_IMPLEMENTED;
+    }
+    *text = *name;
+    return wxACC_OK;
+  }
+
+  wxAccStatus GetRole(int childId, wxAccRole* answer) override {
+    if (childId != wxACC_SELF || !role) {
+      return wxACC_NOT_IMPLEMENTED;
+    }
+    *answer = *role;
+    return wxACC_OK;
+  }
+
+  wxAccStatus GetValue(int childId, wxString* text) override {
+    const auto* slider = dynamic_cast<const wxSlider*>(GetWindow());
+    if (childId != wxACC_SELF || slider == nullptr || valueTexts.empty()) {
+      return wxACC_NOT_IMPLEMENTED;
+    }
+    const int position = slider->GetValue() - slider->GetMin();
+    if (position < 0 || static_cast<size_t>(position) >= valueTexts.size()) {
+      return wxACC_NOT_IMPLEMENTED;
+    }
+    *text = valueTexts[static_cast<size_t>(position)];
+    return wxACC_OK;
+  }
+
+  std::optional<wxString> name;
+  std::optional<wxAccRole> role;
+  std::vector<wxString> valueTexts;
+};
+
+// The window owns its accessible object and deletes it with itself.
+ReadAs& readAs(wxWindow& control) {
+  if (auto* existing = dynamic_cast<ReadAs*>(control.GetAccessible())) {
+    return *existing;
+  }
+  auto* created = new ReadAs(&control);
+  control.SetAccessible(created);
+  return *created;
+}
+
+}  // namespace
+
+void setAccessibleName(wxWindow& control, const wxString& name) {
+  readAs(control).name = name;
+}
+
+void setListLabel(wxChoice& list, wxStaticBox& box) {
+  readAs(list).name = box.GetLabel();
+}
+
+// MSAA has no relation from a control to its label, so each button's name carries its group.
+// The system counts no group members for these buttons.
+void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices) {
+  for (wxRadioButton* choice : choices) {
+    readAs(*choice).name = box.GetLabel() + " " + choice->GetLabel();
+  }
+}
+
+// A hidden native control is reported invisible by the system, and readers pass it by.
+void hideFromReaders(wxRadioButton&) {}
+
+void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
+  ReadAs& reading = readAs(slider);
+  reading.name = name;
+  reading.valueTexts = std::move(valueTexts);
+}
+
+// The system reports every change of an edit control's text as a change of its value, which
+// readers announce for a status bar.
+void setLiveStatus(wxTextCtrl& line, const wxString& name) {
+  ReadAs& reading = readAs(line);
+  reading.name = name;
+  reading.role = wxROLE_SYSTEM_STATUSBAR;
+}
+
+}  // namespace kestro::gui
