@@ -247,6 +247,9 @@ class AccessibilityTree(unittest.TestCase):
         app = self.tool.app
         unnamed = kd.find_all(app, lambda n: has(n, pyatspi.STATE_FOCUSABLE) and not n.name)
         self.assertEqual([reading(n) for n in unnamed], [])
+        # The time picker's arrows take no focus of their own, but a pointer user meets them.
+        arrows = kd.find_all(app, lambda n: n.getRoleName() == "spin button")
+        self.assertEqual([n.name for n in arrows], ["Time"])
 
     def test_main_window_controls_are_named(self):
         frame = self.tool._frame()
