@@ -22,7 +22,7 @@ AtkObject* accessibleOf(wxWindow& window) {
   return accessibleOf(static_cast<GtkWidget*>(window.GetHandle()));
 }
 
-// The box's label, which is what GTK itself links to the control after it.
+// The box's label, which wx on GTK links to the control after the box.
 AtkObject* labelOf(wxStaticBox& box) {
   GtkWidget* label = gtk_frame_get_label_widget(GTK_FRAME(box.GetHandle()));
   return label != nullptr ? accessibleOf(label) : accessibleOf(box);
