@@ -27,7 +27,11 @@ ReadResult readWholeFile(const std::filesystem::path& path,
 
 // Replaces a file so that it ends up either wholly the new content or exactly as it was: the
 // bytes go to a temporary file beside the target, which is flushed to disk and then renamed over
-// it. A symbolic link is written through; the link stays.
+// it. The new file keeps the old one's permission bits, and its owner and group where the system
+// allows. A symbolic link is written through and stays, except a link that another user made in
+// a shared (sticky, world-writable) folder, which is refused as the kernel refuses to follow it.
+// A save killed midway leaves no temporary file where the system can write one without a name;
+// elsewhere the next save of the same target removes it.
 class FileReplacement {
  public:
   // Checks the target and creates the temporary file; `error()` tells whether that worked.
@@ -44,13 +48,20 @@ class FileReplacement {
   // the target is then as it was, unless the message says otherwise.
   std::optional<std::string> commit(std::span<const std::uint8_t> bytes);
 
+  // After a successful `commit`: what the user should know about the new file although the save
+  // worked (its owner or group could not be kept, set-ID bits were cleared, other hard links of
+  // the old file keep the old content), naming the file. Nothing otherwise.
+  const std::optional<std::string>& warning() const { return warning_; }
+
  private:
   struct Pending;
   std::unique_ptr<Pending> pending_;
   std::optional<std::string> error_;
+  std::optional<std::string> warning_;
 };
 
-// A path as UTF-8 text for messages.
+// A path as UTF-8 text for messages, whatever bytes or characters its name holds: what cannot be
+// shown as it is becomes an escape or a replacement character.
 std::string displayPath(const std::filesystem::path& path);
 
 }  // namespace kestro

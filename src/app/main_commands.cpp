@@ -89,6 +89,10 @@ void CrededeCommands::OnGenerate() {
   if (const std::optional<std::string> failure = output.commit(image_.FileBytes())) {
     messages_.showMessage(*failure);
   }
+  // Said even when the folder could not be flushed: the new file is in place all the same.
+  if (output.warning()) {
+    messages_.showMessage(*output.warning());
+  }
 }
 
 }  // namespace kestro

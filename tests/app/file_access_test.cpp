@@ -77,6 +77,42 @@ TEST(ReadWholeFile, FailsWhenTheFileDeliversMoreThanItsLength) {
             "Cannot read /proc/self/status: the file changed while it was being read.");
 }
 
+TEST(DisplayPath, EscapesWhatIsNotPrintableUtf8) {
+  const struct {
+    std::string bytes;
+    std::string shown;
+  } cases[] = {
+      {"/media/cam/DIRUVAVER.bin", "/media/cam/DIRUVAVER.bin"},
+      {"R\xC3\xA9glages \xE2\x82\xAC \xF0\x9F\x93\xB7.bin",
+       "R\xC3\xA9glages \xE2\x82\xAC \xF0\x9F\x93\xB7.bin"},
+      // A Latin-1 name, a cut-off sequence, an overlong '/', a surrogate, a code point past
+      // U+10FFFF and a stray continuation byte.
+      {"caf\xE9.bin", "caf\\xE9.bin"},
+      {"x\xE2\x82.bin", "x\\xE2\\x82.bin"},
+      {"\xC0\xAF", "\\xC0\\xAF"},
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+      {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      {"\x80", "\\x80"},
+      // Control characters would break the message apart or drive the terminal.
+      {"two\nlines\t\x1B[2J\x7F", "two\\x0Alines\\x09\\x1B[2J\\x7F"},
+      {"c1 \xC2\x9B", "c1 \\xC2\\x9B"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(displayPath(c.bytes), c.shown) << c.shown;
+  }
+}
+
+TEST(DisplayPath, NamesAFileWhoseNameIsNotUtf8InEveryMessage) {
+  TempFolder folder;
+  const auto missing = folder / "caf\xE9.bin";
+  const std::string shown = folder.path().string() + "/caf\\xE9.bin";
+  EXPECT_EQ(readWholeFile(missing, settingsSizes).error,
+            "Cannot open " + shown + ": No such file or directory");
+  FileReplacement nowhere(folder / "caf\xE9" / "x.bin");
+  EXPECT_EQ(nowhere.error(), "Cannot write " + folder.path().string() +
+                                 "/caf\\xE9/x.bin: No such file or directory.");
+}
+
 class FileReplacementTest : public ::testing::Test {
  protected:
   void SetUp() override { oldMask_ = ::umask(022); }
@@ -173,10 +209,49 @@ TEST_F(FileReplacementTest, LeavesTheTargetAloneWhenNotCommitted) {
   {
     FileReplacement replacement(target);
     ASSERT_EQ(replacement.error(), std::nullopt);
-    EXPECT_EQ(folder_.names().size(), 2u);  // the temporary file sits beside the target
   }
   EXPECT_EQ(readBytes(target), pattern(380, 5));
   EXPECT_EQ(folder_.names(), std::vector<std::string>{"DIRUVAVER.bin"});
+}
+
+TEST_F(FileReplacementTest, SavesUnderNamesUpToTheLongestTheSystemAllows) {
+  for (const std::size_t length : {200u, 244u, 250u, 255u}) {
+    const auto target = folder_ / (std::string(length - 4, 'n') + ".bin");
+    writeBytes(target, pattern(380, 3));
+    EXPECT_EQ(replace(target, pattern(380)), std::nullopt) << length;
+    EXPECT_EQ(readBytes(target), pattern(380)) << length;
+    EXPECT_EQ(folder_.names(), std::vector<std::string>{target.filename().string()}) << length;
+    std::filesystem::remove(target);
+  }
+}
+
+// Replacing gives the name a new file; other hard links keep the old one. The old content stays
+// whole there, which writing in place could not promise if the save were cut short, so the save
+// goes ahead and says so.
+TEST_F(FileReplacementTest, SaysThatOtherHardLinksKeepTheOldContent) {
+  const auto target = folder_ / "DIRUVAVER.bin";
+  writeBytes(target, pattern(380, 5));
+  std::filesystem::create_hard_link(target, folder_ / "backup.bin");
+  std::filesystem::create_hard_link(target, folder_ / "copy.bin");
+  FileReplacement replacement(target);
+  ASSERT_EQ(replacement.error(), std::nullopt);
+  EXPECT_EQ(replacement.warning(), std::nullopt);  // nothing to say before the save is done
+  EXPECT_EQ(replacement.commit(pattern(380)), std::nullopt);
+  EXPECT_EQ(replacement.warning(), target.string() +
+                                       " was saved, but its 2 other names (hard links) still "
+                                       "hold the old content.");
+  EXPECT_EQ(readBytes(target), pattern(380));
+  EXPECT_EQ(readBytes(folder_ / "backup.bin"), pattern(380, 5));
+
+  // backup.bin and copy.bin are still one file.
+  FileReplacement again(folder_ / "backup.bin");
+  EXPECT_EQ(again.commit(pattern(380, 1)), std::nullopt);
+  EXPECT_EQ(again.warning(), (folder_ / "backup.bin").string() +
+                                 " was saved, but its other name (a hard link) still holds the "
+                                 "old content.");
+  FileReplacement alone(target);
+  EXPECT_EQ(alone.commit(pattern(380, 2)), std::nullopt);
+  EXPECT_EQ(alone.warning(), std::nullopt);
 }
 
 }  // namespace

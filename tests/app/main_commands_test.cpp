@@ -370,5 +370,18 @@ TEST_F(CrededeCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollect
   EXPECT_EQ(folder.names(), std::vector<std::string>{"folder.bin"});
 }
 
+TEST_F(CrededeCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
+  const auto target = folder / "DIRUVAVER.bin";
+  writeBytes(target, pattern(380, 4));
+  std::filesystem::create_hard_link(target, folder / "backup.bin");
+  generate(target);
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{target.string() +
+                                     " was saved, but its other name (a hard link) still holds "
+                                     "the old content."});
+  EXPECT_EQ(readBytes(target), toBytes(image));
+  EXPECT_EQ(readBytes(folder / "backup.bin"), pattern(380, 4));
+}
+
 }  // namespace
 }  // namespace kestro

@@ -101,56 +101,85 @@ prepare "$dir"
 tally check "file size limit" "$dir" 1 "$(not_changed "$dir" "File too large")" old \
   bash -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' limited
 
-# Failing system calls. A healthy run under strace tells which occurrence of each call touches
+# Failing system calls, once with the temporary file that has no name until it is complete and
+# once with a named one, which a save uses where the first is not to be had (here: /proc/self/fd
+# is made to look absent). A healthy run under strace tells which occurrence of each call touches
 # the temporary file (or, for the second fsync, the folder); the injected run fails exactly that.
-traced=openat,write,fsync,close,rename,renameat,renameat2
+traced=access,openat,write,fsync,close,linkat,rename,renameat,renameat2
 # LeakSanitizer cannot work under ptrace; a sanitized probe still checks everything else.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-dir=$work/dry-run
-prepare "$dir"
-strace -qq -o "$work/trace" -e trace=$traced "$probe" "$dir/$name" 380 || {
-  echo "FAILED: the probe does not run under strace"
-  exit 1
-}
-temp_fd=$(sed -nE "s/^openat\(.*\.$name\.[^\"]*\.tmp\".*O_CREAT.* = ([0-9]+)$/\1/p" "$work/trace")
+temporary='(O_TMPFILE|[.]kestro-config-[0-9a-f]+-[A-Za-z0-9]+[.]tmp".*O_CREAT)'
 # occurrence SYSCALL PATTERN: the 1-based count of SYSCALL calls up to the first one that
 # matches after the temporary file was opened (the loader reuses the same descriptor before).
 occurrence() {
-  awk -v call="^$1[(]" -v want="$2" -v temp="[.]$name[.].*[.]tmp\"" '
+  awk -v call="^$1[(]" -v want="$2" -v temp="^openat[(].*$temporary" '
     $0 ~ call { count++ }
-    $0 ~ "^openat[(]" && $0 ~ temp { opened = 1 }
+    $0 ~ temp { opened = 1 }
     opened && $0 ~ want { print count; exit }' "$work/trace"
 }
-write_at=$(occurrence write "^write[(]$temp_fd,")
-fsync_at=$(occurrence fsync "^fsync[(]$temp_fd[)]")
-close_at=$(occurrence close "^close[(]$temp_fd[)]")
-rename_call=$(grep -oE '^rename(at2?)?\(' "$work/trace" | head -1 | tr -d '(')
-if [[ -z $temp_fd || -z $write_at || -z $fsync_at || -z $close_at || -z $rename_call ]]; then
-  echo "FAILED: cannot find the temporary file's system calls in the trace:"
-  cat "$work/trace"
-  exit 1
-fi
 
-inject() {
-  local label=$1 call=$2 at=$3 errno=$4 reason=$5
-  dir=$work/inject-$label
+# faulty_calls KIND STRACE_OPTIONS...: the injected faults, with STRACE_OPTIONS on every run.
+faulty_calls() {
+  local kind=$1
+  shift
+  local extra=("$@")
+  dir=$work/dry-run-$kind
   prepare "$dir"
-  tally check "$label fails with $errno" "$dir" 1 "$(not_changed "$dir" "$reason")" old \
-    strace -qq -o /dev/null -e trace=$traced -e inject="$call:error=$errno:when=$at"
-}
-inject write write "$write_at" EIO "Input/output error"
-inject write-full write "$write_at" ENOSPC "No space left on device"
-inject fsync fsync "$fsync_at" EIO "Input/output error"
-inject close close "$close_at" EIO "Input/output error"
-inject rename "$rename_call" 1 EIO "Input/output error"
+  strace -qq -o "$work/trace" -e trace=$traced "${extra[@]}" "$probe" "$dir/$name" 380 || {
+    echo "FAILED: the probe does not run under strace"
+    failed=$((failed + 1))
+    return
+  }
+  local temp_fd write_at fsync_at close_at rename_call link_at=
+  temp_fd=$(grep -E "^openat\(.*$temporary" "$work/trace" | sed -nE 's/.* = ([0-9]+)$/\1/p')
+  write_at=$(occurrence write "^write[(]$temp_fd,")
+  fsync_at=$(occurrence fsync "^fsync[(]${temp_fd}[)]")
+  close_at=$(occurrence close "^close[(]${temp_fd}[)]")
+  rename_call=$(grep -oE '^rename(at2?)?\(' "$work/trace" | head -1 | tr -d '(')
+  if [[ $kind == unnamed ]]; then
+    link_at=$(occurrence linkat "^linkat[(].*/proc/self/fd/$temp_fd\"")
+    [[ -n $link_at ]] || temp_fd=
+  fi
+  if [[ -z $temp_fd || -z $write_at || -z $fsync_at || -z $close_at || -z $rename_call ]]; then
+    echo "FAILED: cannot find the $kind temporary file's system calls in the trace:"
+    cat "$work/trace"
+    failed=$((failed + 1))
+    return
+  fi
 
-# A failed flush of the folder comes after the rename: the new file is in place, and the user
-# hears that it may not be on disk yet rather than nothing at all.
-dir=$work/inject-folder-fsync
+  inject() {
+    local label="$kind $1" call=$2 at=$3 errno=$4 reason=$5
+    dir=$work/inject-${label// /-}
+    prepare "$dir"
+    tally check "$label fails with $errno" "$dir" 1 "$(not_changed "$dir" "$reason")" old \
+      strace -qq -o /dev/null -e trace=$traced "${extra[@]}" -e inject="$call:error=$errno:when=$at"
+  }
+  inject write write "$write_at" EIO "Input/output error"
+  inject write-full write "$write_at" ENOSPC "No space left on device"
+  inject fsync fsync "$fsync_at" EIO "Input/output error"
+  if [[ -n $link_at ]]; then
+    inject link linkat "$link_at" EIO "Input/output error"
+  fi
+  inject close close "$close_at" EIO "Input/output error"
+  inject rename "$rename_call" 1 EIO "Input/output error"
+
+  # A failed flush of the folder comes after the rename: the new file is in place, and the user
+  # hears that it may not be on disk yet rather than nothing at all.
+  dir=$work/inject-$kind-folder-fsync
+  prepare "$dir"
+  tally check "$kind folder fsync fails" "$dir" 1 \
+    "$dir/$name was written, but its folder could not be flushed to disk: Input/output error." \
+    new strace -qq -o /dev/null -e trace=$traced "${extra[@]}" \
+    -e inject="fsync:error=EIO:when=$((fsync_at + 1))"
+}
+
+faulty_calls unnamed
+# The loader's own access call comes first; the second is the look for /proc/self/fd.
+dir=$work/count-access
 prepare "$dir"
-tally check "folder fsync fails" "$dir" 1 \
-  "$dir/$name was written, but its folder could not be flushed to disk: Input/output error." \
-  new strace -qq -o /dev/null -e trace=$traced -e inject="fsync:error=EIO:when=$((fsync_at + 1))"
+strace -qq -o "$work/trace" -e trace=access "$probe" "$dir/$name" 380
+access_at=$(grep -n '"/proc/self/fd"' "$work/trace" | head -1 | cut -d: -f1)
+faulty_calls named -e inject=access:error=ENOENT:when="${access_at:-0}"
 
 echo "$passed passed, $failed failed"
 ((failed == 0))

@@ -1,6 +1,7 @@
 // Replaces one file through FileReplacement, for the fault-injection script to break from
 // outside. Usage: replace_probe TARGET SIZE. Writes SIZE bytes of 'N'; exits 0 when the helper
-// reports success, 1 with its message on stderr when it reports failure, 2 on bad usage.
+// reports success, 1 with its message on stderr when it reports failure, 2 on bad usage; its
+// warning, if any, follows on stderr.
 // It makes no other system call of interest before the helper's, so the script can count them.
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
   }
   if (failure) {
     std::fprintf(stderr, "%s\n", failure->c_str());
-    return 1;
   }
-  return 0;
+  if (replacement.warning()) {
+    std::fprintf(stderr, "%s\n", replacement.warning()->c_str());
+  }
+  return failure ? 1 : 0;
 }
