@@ -1,13 +1,46 @@
 #include "gui/crede_app.h"
 
+#include <wx/cmdline.h>
 #include <wx/log.h>
+#include <wx/msgout.h>
 
+#include <cstdio>
+
+#include "app/version.h"
 #include "gui/crede_dlg.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
+namespace {
 
-// The program takes no command line, so the base class's option parsing is left out.
+// One row per option or argument: wxCmdLineParser's table, which also writes the --help text.
+// clang-format off
+const wxCmdLineEntryDesc commandLineOptions[] = {
+  // kind              short    long       description                  value                flags
+  {wxCMD_LINE_SWITCH,  "h",     "help",    "show this help and exit",   wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
+  {wxCMD_LINE_SWITCH,  nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
+  wxCMD_LINE_DESC_END};
+// clang-format on
+
+// The exit status of a command line that cannot be followed, as usual for terminal programs.
+constexpr int usageError = 2;
+
+// The parser reports a mistake through wx's message output, which does not exist yet before the
+// application object does; this one writes to standard error while the command line is read.
+class StderrMessageOutput {
+ public:
+  StderrMessageOutput() : previous_(wxMessageOutput::Set(&output_)) {}
+  ~StderrMessageOutput() { wxMessageOutput::Set(previous_); }
+  StderrMessageOutput(const StderrMessageOutput&) = delete;
+  StderrMessageOutput& operator=(const StderrMessageOutput&) = delete;
+
+ private:
+  wxMessageOutputStderr output_;
+  wxMessageOutput* previous_;
+};
+
+}  // namespace
+
 bool CrededeApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -19,6 +52,28 @@ int CrededeApp::OnRun() {
   CrededeDlg dialog;
   dialog.ShowModal();
   return 0;
+}
+
+std::optional<int> answerCommandLine(int argc, char** argv) {
+  const StderrMessageOutput errors;
+  wxCmdLineParser parser(commandLineOptions, argc, argv);
+  parser.SetLogo("KESTRO-HD Configuration Tool: edits the settings file of the KESTRO-HD camera.");
+  switch (parser.Parse(false)) {
+    case 0:
+      break;
+    case -1:
+      std::fputs(parser.GetUsageString().utf8_str(), stdout);
+      return 0;
+    default:
+      std::fputs("Try 'kestro-config --help' for more information.\n", stderr);
+      return usageError;
+  }
+  if (parser.Found("version")) {
+    std::printf("kestro-config %.*s\n", static_cast<int>(app::programVersion.size()),
+                app::programVersion.data());
+    return 0;
+  }
+  return std::nullopt;
 }
 
 }  // namespace kestro::gui

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "app/version.h"
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
 
@@ -123,7 +124,9 @@ TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
   });
   EXPECT_TRUE(closedByEsc);
   EXPECT_TRUE(wasModalOverMain);
-  EXPECT_TRUE(notice.StartsWith("KESTRO-HD Configuration Tool V1.46  Copyright (C) ")) << notice;
+  EXPECT_TRUE(notice.StartsWith(wxString::FromUTF8(
+      "KESTRO-HD Configuration Tool V" + std::string(app::programVersion) + "  Copyright (C) ")))
+      << notice;
   EXPECT_EQ(main.tabs().GetSelection(), 2);
   EXPECT_TRUE(radio(main.video720(), 1044).GetValue());
   EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");
