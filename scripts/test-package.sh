@@ -59,13 +59,15 @@ for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
 done
 
 step "icons"
-for png in "$unpacked"/usr/share/icons/hicolor/*/apps/"$package".png; do
-  folder=$(basename "$(dirname "$(dirname "$png")")")
-  size=$(identify -format '%wx%h' "$png")
-  [[ "$size" == "$folder" ]] || fail "$png is $size"
-  printf '%s ' "$size"
+icons=$unpacked/usr/share/icons/hicolor
+[[ -f "$icons/scalable/apps/$package.svg" ]] || fail "no scalable icon"
+for size in 16 24 32 48 64 128 256; do
+  png=$icons/${size}x${size}/apps/$package.png
+  [[ -f "$png" ]] || fail "no $size px icon"
+  actual=$(identify -format '%wx%h' "$png")
+  [[ "$actual" == "${size}x${size}" ]] || fail "$png is $actual"
 done
-echo "rendered, each in its own folder"
+echo "scalable SVG, and PNGs of 16 to 256 px each in the folder of its size"
 
 step "apt-get install ./$deb"
 if installed; then
@@ -91,8 +93,8 @@ step "$package --version and --help, without a display"
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$package" --version)
 echo "$answer"
 [[ "$answer" == "$package $version" ]] || fail "--version says \"$answer\", the package $version"
-env -u DISPLAY -u WAYLAND_DISPLAY "$package" --help | grep -q -- "--version" ||
-  fail "--help does not list --version"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$package" --help)
+grep -q -- "--version" <<<"$help" || fail "--help says: $help"
 
 step "man $package"
 man_text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -P cat "$package")
@@ -108,7 +110,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -euo pipefail -c '
   program=$(readlink "/proc/$pid/exe")
   echo "window $window \"$(xdotool getwindowname "$window")\" of process $pid, $program"
   [[ "$program" == "/usr/bin/$1" ]]
-  import -window root "$2"
+  import -window "$window" "$2"
   kill "$pid"
   timeout 10 tail --pid="$pid" -f /dev/null
 ' launch "$package" "$screenshot" || fail "the installed $package did not show its window"

@@ -16,3 +16,6 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRO_GUI=OFF 
   -DKESTRO_SANITIZE=ON -DKESTRO_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The .deb, installed, started and purged; KESTRO_SKIP_PACKAGE_CHECK=1 leaves it out.
+bash scripts/test-package.sh
