@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 
-build=build-package
+build="build-package"
 # Built the way Debian builds its own packages: with the distribution's hardening flags, and with
 # the dates inside the package taken from the last commit, so that a rebuild gives the same files.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

@@ -25,7 +25,10 @@ while IFS='|' read -r arguments status stream pattern; do
   read -ra argv <<<"$arguments"
   env -u DISPLAY -u WAYLAND_DISPLAY "$program" "${argv[@]}" >"$out" 2>"$err"
   actual=$?
-  [[ "$stream" == stdout ]] && { said=$out; silent=$err; } || { said=$err; silent=$out; }
+  said=$out silent=$err
+  if [[ "$stream" == stderr ]]; then
+    said=$err silent=$out
+  fi
   # A mistake is also told where to find help.
   ((status == 0)) || pattern+=$'\n'"^Try 'kestro-config --help' for more information\\.$"
   if ((actual != status)) || ! all_lines_found "$pattern" "$said" || [[ -s "$silent" ]]; then
