@@ -25,7 +25,7 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; }
+installed() { [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == "install ok installed" ]]; }
 
 bash scripts/package-deb.sh
 debs=(dist/"$package"_*_amd64.deb)
@@ -77,9 +77,11 @@ fi
 # so that after the purge anything left of the package can be told from what was there before.
 mapfile -t paths < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' |
   grep -v '^/*$')
-before=()
+declare -A before=()
 for path in "${paths[@]}"; do
-  [[ -e "$path" ]] && before+=("$path")
+  if [[ -e "$path" ]]; then
+    before[$path]=1
+  fi
 done
 "${apt[@]}" install "./$deb"
 installed || fail "$package is not installed"
@@ -122,7 +124,7 @@ step "apt-get purge $package"
 ! installed || fail "$package is still installed"
 left=()
 for path in "${paths[@]}"; do
-  if [[ -e "$path" ]] && ! printf '%s\n' "${before[@]}" | grep -qxF "$path"; then
+  if [[ -e "$path" && -z "${before[$path]:-}" ]]; then
     left+=("$path")
   fi
 done
