@@ -39,7 +39,8 @@ KeptOwnership keepOwnership(int fd, const struct stat& old) {
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
     // Refused unless allowed; then at least the group, which a member may give.
     if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+      // Whatever this achieves, the fstat below finds out and the user is told.
+      [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     }
     if (::fstat(fd, &now) != 0) {
       kept.error = errno;
