@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/camera_detection.h"
+#include "support/permission_bits.h"
 #include "support/temp_folder.h"
 
 namespace kestro {
@@ -17,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::PermissionBitsBind;
 using InstanceIds = std::vector<std::optional<std::string>>;
 
 void writeText(const fs::path& path, const std::string& text) {
@@ -49,6 +51,12 @@ class SysfsTree : public ::testing::Test {
   }
 
   test::TempFolder folder;
+};
+
+class RecordedMessages : public MessageSink {
+ public:
+  void showMessage(std::string_view text) override { shown.emplace_back(text); }
+  std::vector<std::string> shown;
 };
 
 TEST_F(SysfsTree, ListsUsbDevicesInNameOrderSkippingInterfacesAndOtherEntries) {
@@ -119,22 +127,86 @@ TEST_F(SysfsTree, AnIdFileThatCannotBeReadFailsThatDeviceOnly) {
                                  std::nullopt}));
 }
 
-TEST_F(SysfsTree, OddIdContentIsReadWithinABound) {
+TEST_F(SysfsTree, AnIdIsExactlyFourHexDigitsAsTheKernelWritesThem) {
   struct Case {
-    std::string content;
-    std::string vendorText;
+    std::string vendorContent;
+    std::optional<std::string> instanceId;  // nullopt: the device cannot be identified
   };
   const Case cases[] = {
-      {"", ""},
-      {"0603", "0603"},
-      {"0603\n\n", "0603\n"},
-      {std::string("\x00\xff\n", 3), std::string("\x00\xff", 2)},
-      {std::string(1 << 20, '7'), std::string(16, '7')},
+      {"0603\n", R"(USB\VID_0603&PID_8611\1-1)"},
+      {"0603", R"(USB\VID_0603&PID_8611\1-1)"},
+      {"1D6b\n", R"(USB\VID_1D6b&PID_8611\1-1)"},
+      // Text that would otherwise be taken for markers of its own, naming the camera.
+      {"0603&PID_8611\n", std::nullopt},
+      {"", std::nullopt},
+      {"\n", std::nullopt},
+      {"060\n", std::nullopt},
+      {"06031\n", std::nullopt},
+      {"0603\n\n", std::nullopt},
+      {" 603\n", std::nullopt},
+      {"+603\n", std::nullopt},
+      {"0x03\n", std::nullopt},
+      {"060g\n", std::nullopt},
+      {std::string("06\x00"
+                   "3\n",
+                   5),
+       std::nullopt},
+      {std::string(1 << 20, '7'), std::nullopt},
   };
   for (const Case& c : cases) {
-    addDevice("1-1", c.content, "8611\n");
-    EXPECT_EQ(walk(), InstanceIds{R"(USB\VID_)" + c.vendorText + R"(&PID_8611\1-1)"})
-        << c.content.size() << " bytes";
+    addDevice("1-1", c.vendorContent, "8611\n");
+    EXPECT_EQ(walk(), InstanceIds{c.instanceId}) << testing::PrintToString(c.vendorContent);
+  }
+  // The same rule holds for the product.
+  addDevice("1-1", "0603\n", "0000&VID_0603&PID_8611\n");
+  EXPECT_EQ(walk(), InstanceIds{std::nullopt});
+}
+
+TEST_F(SysfsTree, EntriesThatAreNotDevicesDoNotStopTheSearch) {
+  fs::create_directories(devicesDir());
+  fs::create_symlink("1-0", devicesDir() / "1-0");
+  addDevice("1-1", "046d\n", "c077\n");
+  fs::permissions(devicesDir() / "1-1", fs::perms::none);
+  addDevice("1-2", "0603\n", "8611\n");
+  SysfsEnumeration sysfs(folder.path());
+  RecordedMessages messages;
+  {
+    const PermissionBitsBind bind;
+    EXPECT_EQ(walk(), InstanceIds{R"(USB\VID_0603&PID_8611\1-2)"});
+    EXPECT_TRUE(DetectCamera(sysfs, messages, "8611", "0603"));
+  }
+  EXPECT_EQ(messages.shown, std::vector<std::string>{});
+  fs::permissions(devicesDir() / "1-1", fs::perms::owner_all);
+}
+
+// Lists the devices, then unplugs one before anyone reads its IDs.
+class UnplugAfterListing : public DeviceEnumeration {
+ public:
+  UnplugAfterListing(const fs::path& root, fs::path unplugged)
+      : sysfs_(root), unplugged_(std::move(unplugged)) {}
+
+  std::unique_ptr<DeviceList> presentDevices() override {
+    std::unique_ptr<DeviceList> list = sysfs_.presentDevices();
+    fs::remove_all(unplugged_);
+    return list;
+  }
+
+ private:
+  SysfsEnumeration sysfs_;
+  fs::path unplugged_;
+};
+
+TEST_F(SysfsTree, ADeviceUnpluggedDuringTheSearchIsSkipped) {
+  // The kernel takes a device's attributes away before the device's own entry.
+  for (const char* gone : {"1-1", "1-1/idVendor", "1-1/idProduct"}) {
+    SCOPED_TRACE(gone);
+    addDevice("1-1", "046d\n", "c077\n");
+    addDevice("1-2", "0603\n", "8611\n");
+    UnplugAfterListing devices(folder.path(), devicesDir() / gone);
+    RecordedMessages messages;
+
+    EXPECT_TRUE(DetectCamera(devices, messages, "8611", "0603"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{});
   }
 }
 
