@@ -1,5 +1,6 @@
 #include "settings/camera_clock.h"
 
+#include <cstdint>
 #include <limits>
 
 namespace kestro {
@@ -27,17 +28,31 @@ std::optional<std::tm> localFields(std::time_t instant) {
 }  // namespace
 
 std::optional<std::time_t> localInstant(const ClockDate& date, const ClockTimeOfDay& time) {
+  // Whole years of months carry into the year, in 64 bits, so that no field overflows on its way
+  // into the broken-down time (whose year counts from 1900); a year that still does not fit has
+  // no instant the conversion could give.
+  const std::int64_t monthIndex = std::int64_t{date.month} - 1;
+  std::int64_t carriedYears = monthIndex / 12;
+  if (monthIndex % 12 < 0) {
+    --carriedYears;
+  }
+  const std::int64_t yearsSince1900 = std::int64_t{date.year} + carriedYears - 1900;
+  if (yearsSince1900 < std::numeric_limits<int>::min() ||
+      yearsSince1900 > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
   std::tm fields{};
-  fields.tm_year = date.year - 1900;
-  fields.tm_mon = date.month - 1;
+  fields.tm_year = static_cast<int>(yearsSince1900);
+  fields.tm_mon = static_cast<int>(monthIndex - carriedYears * 12);
   fields.tm_mday = date.day;
   fields.tm_hour = time.hour;
   fields.tm_min = time.minute;
   fields.tm_sec = time.second;
   fields.tm_isdst = -1;
+  // -1 is both the failure answer and the last second of 1969; only a success sets the weekday.
+  fields.tm_wday = -1;
   const std::time_t instant = std::mktime(&fields);
-  // No year the camera stores lies next to the epoch, so -1 can only mean failure.
-  if (instant == static_cast<std::time_t>(-1)) {
+  if (instant == static_cast<std::time_t>(-1) && fields.tm_wday == -1) {
     return std::nullopt;
   }
   return instant;

@@ -38,8 +38,9 @@ struct ClockTimeOfDay {
 };
 
 // The instant of a local date and time, daylight saving left to the local rules (mktime with
-// tm_isdst -1, which also rolls a day past the month's end into the next month). Nothing when the
-// platform's time type cannot hold it.
+// tm_isdst -1). Any field values are taken and normalised as mktime does: a day past the month's
+// end rolls into the next month, month 13 is January of the next year. Nothing when the result
+// lies beyond the platform's time type or the broken-down time's year.
 std::optional<std::time_t> localInstant(const ClockDate& date, const ClockTimeOfDay& time);
 
 // The local date of an instant; all zero when it has no local calendar date.
