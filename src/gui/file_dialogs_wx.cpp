@@ -12,7 +12,14 @@ namespace kestro::gui {
 namespace {
 
 constexpr std::string_view settingsExtension = "bin";
+#ifdef __WXGTK__
+// GTK matches filter patterns case-sensitively, and a camera's FAT card often names the file
+// DIRUVAVER.BIN.
+const wxString settingsWildcard = "Settings files (*.bin)|*.[bB][iI][nN]|All files|*";
+#else
+// Windows matches filters in any case already, and knows no character sets.
 const wxString settingsWildcard = "Settings files (*.bin)|*.bin|All files|*";
+#endif
 
 std::filesystem::path toPath(const wxString& text) {
 #ifdef __WINDOWS__

@@ -6,9 +6,9 @@
 
 namespace kestro::gui {
 
-// The open and save dialogs of Load and Generate as wx file dialogs, filtered to *.bin files
-// with a choice of all files. The save dialog adds ".bin" to a name typed without an extension
-// and asks before replacing an existing file, by the name it will really write.
+// The open and save dialogs of Load and Generate as wx file dialogs, filtered to *.bin files in
+// any case, with a choice of all files. The save dialog adds ".bin" to a name typed without an
+// extension and asks before replacing an existing file, by the name it will really write.
 class WxFileDialogs : public FileDialogs {
  public:
   explicit WxFileDialogs(wxWindow* parent);

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/file_dialogs_wx.h"
+#include "gui_test_support.h"
+#include "support/temp_folder.h"
+
+namespace kestro::test {
+namespace {
+
+// The open GTK file chooser dialog, found among GTK's own windows: wx keeps no list of it.
+GtkWidget* openFileChooser() {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* window = windows; window != nullptr; window = window->next) {
+    auto* widget = static_cast<GtkWidget*>(window->data);
+    if (GTK_IS_FILE_CHOOSER_DIALOG(widget) && gtk_widget_get_visible(widget)) {
+      found = widget;
+    }
+  }
+  g_list_free(windows);
+  return found;
+}
+
+void findTreeViews(GtkWidget* widget, std::vector<GtkTreeView*>& found) {
+  if (GTK_IS_TREE_VIEW(widget)) {
+    found.push_back(GTK_TREE_VIEW(widget));
+  }
+  if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        [](GtkWidget* child, gpointer data) {
+          findTreeViews(child, *static_cast<std::vector<GtkTreeView*>*>(data));
+        },
+        &found);
+  }
+}
+
+// The names of the files the chooser lists, sorted: its file list is the tree view whose rows hold
+// a GFile.
+std::vector<std::string> listedNames(GtkWidget* chooser) {
+  std::vector<GtkTreeView*> views;
+  findTreeViews(chooser, views);
+  std::vector<std::string> names;
+  for (GtkTreeView* view : views) {
+    GtkTreeModel* model = gtk_tree_view_get_model(view);
+    const int columns = model == nullptr ? 0 : gtk_tree_model_get_n_columns(model);
+    int fileColumn = 0;
+    while (fileColumn < columns &&
+           gtk_tree_model_get_column_type(model, fileColumn) != G_TYPE_FILE) {
+      ++fileColumn;
+    }
+    if (fileColumn == columns) {
+      continue;
+    }
+    GtkTreeIter row;
+    for (bool more = gtk_tree_model_get_iter_first(model, &row); more;
+         more = gtk_tree_model_iter_next(model, &row)) {
+      GFile* file = nullptr;
+      gtk_tree_model_get(model, &row, fileColumn, &file, -1);
+      if (file != nullptr) {
+        char* name = g_file_get_basename(file);
+        names.emplace_back(name);
+        g_free(name);
+        g_object_unref(file);
+      }
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// GTK's own file chooser, opened by the Load command's dialog on a folder of settings files and
+// others, lists exactly the settings files, whatever the case of their extension.
+TEST(OpenDialog, ListsSettingsFilesWhateverTheCaseOfTheirExtension) {
+  const TempFolder folder;
+  for (const char* name : {"DIRUVAVER.BIN", "camera.Bin", "saved.bin", "notes.txt", "bin",
+                           "DIRUVAVER.BIN.txt", "saved.bi"}) {
+    writeBytes(folder / name, {});
+  }
+  std::vector<std::string> listed;
+  // Looks for the dialog until it is open, then lists what it shows and cancels it.
+  wxTimer poll;
+  int polls = 0;
+  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GtkWidget* chooser = openFileChooser();
+    if (chooser == nullptr) {
+      if (++polls == 100) {
+        ADD_FAILURE() << "no file dialog";
+        poll.Stop();
+      }
+      return;
+    }
+    poll.Stop();
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.path().c_str());
+    // The chooser reads the folder in the background; give it time to list everything it will.
+    pumpUntil([&] { return listedNames(chooser).size() >= 3; });
+    pump(std::chrono::milliseconds(300));
+    listed = listedNames(chooser);
+    if (const char* screens = std::getenv("KESTRO_SCREENS_DIR")) {
+      wxExecute(wxString::Format("import -window root %s/open_dialog.png", screens), wxEXEC_SYNC);
+    }
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
+  poll.Start(50);
+  gui::WxFileDialogs dialogs(nullptr);
+  EXPECT_EQ(dialogs.askOpenPath(), std::nullopt);
+  EXPECT_EQ(listed, (std::vector<std::string>{"DIRUVAVER.BIN", "camera.Bin", "saved.bin"}));
+}
+
+}  // namespace
+}  // namespace kestro::test
