@@ -7,7 +7,7 @@ build_packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtk-3-dev wx
   scdoc dpkg-dev file)
 test_packages=(libgtest-dev xvfb xauth xdotool imagemagick librsvg2-bin python3 python3-pyatspi
   at-spi2-core dbus dbus-x11 strace util-linux fonts-dejavu-core g++-mingw-w64-x86-64-posix
-  lintian desktop-file-utils appstream man-db libgtk-3-bin)
+  lintian desktop-file-utils appstream man-db libgtk-3-bin clang libclang-rt-14-dev)
 
 wanted=("${build_packages[@]}")
 if [[ "${1:-}" == "--test" ]]; then

@@ -19,3 +19,4 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # The .deb, installed, started and purged; KESTRO_SKIP_PACKAGE_CHECK=1 leaves it out.
 bash scripts/test-package.sh
+scripts/fuzz.sh 60

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets in tests/fuzz with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz, then runs each in turn for SECONDS seconds (60 unless
+# given), starting from its seed corpus in the tree. New inputs go to build-fuzz/corpus, and an
+# input that breaks a target is kept as build-fuzz/crash-* and fails the script.
+# Usage: scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+targets=(round_trip edit_sequence)
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DKESTRO_GUI=OFF -DKESTRO_FUZZ=ON -DKESTRO_WERROR=ON >/dev/null
+cmake --build build-fuzz --target "${targets[@]/%/_fuzzer}"
+
+for target in "${targets[@]}"; do
+  corpus=build-fuzz/corpus/$target
+  mkdir -p "$corpus"
+  echo "fuzzing $target for $seconds s"
+  "build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" "tests/fuzz/corpus/$target"
+done
