@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestro {
@@ -97,6 +98,53 @@ TEST(SettingsImage, FieldsAreLittleEndianSignedAtTheirFileOffsets) {
     Bytes expected = concat(signature(), Bytes(bodySize, 0), signature());
     std::copy(c.stored.begin(), c.stored.end(), expected.begin() + c.fileOffset);
     EXPECT_EQ(fileBytes(image), expected) << fieldTable[static_cast<std::size_t>(c.field)].name;
+  }
+}
+
+// Where each field lies in the file, written out from the file format and not from the layout
+// table, so that two fields swapped there (consistently, in both directions) cannot pass.
+TEST(SettingsImage, EveryFieldLiesAtItsOwnFileOffset) {
+  // clang-format off
+  const std::pair<Field, std::ptrdiff_t> fileOffsets[] = {
+      {Field::photoSize, 176},              {Field::photoQuality, 180},
+      {Field::photoStamp, 184},             {Field::continuousShot, 192},
+      {Field::selfTimer, 196},              {Field::video720Quality, 204},
+      {Field::video720Cycle, 208},          {Field::video720LoopRecording, 212},
+      {Field::video720Wdr, 216},            {Field::video720Audio, 220},
+      {Field::video720DateStamp, 224},      {Field::video720FrameRate, 232},
+      {Field::video720TimeLapse, 236},      {Field::videoType, 240},
+      {Field::video1080Quality, 248},       {Field::video1080Cycle, 252},
+      {Field::video1080LoopRecording, 256}, {Field::video1080Wdr, 260},
+      {Field::video1080Audio, 264},         {Field::video1080DateStamp, 268},
+      {Field::video1080TimeLapse, 272},     {Field::videoTypeCopy, 276},
+      {Field::dateFormat, 292},             {Field::language, 296},
+      {Field::lightFrequency, 300},         {Field::tvMode, 304},
+      {Field::imageFlip, 312},              {Field::clockYear, 316},
+      {Field::clockMonth, 320},             {Field::clockDay, 324},
+      {Field::clockHour, 328},              {Field::clockMinute, 332},
+      {Field::clockSecond, 336},            {Field::autoPowerOff, 340},
+      {Field::powerOnRecording, 344},       {Field::sharpness, 348},
+      {Field::exposure, 352},               {Field::contrast, 356},
+      {Field::saturation, 360},             {Field::colorOption, 364},
+      {Field::whiteBalance, 368},
+  };
+  // clang-format on
+  ASSERT_EQ(std::size(fileOffsets), fieldTable.size());
+  CSettingsImage image;
+  image.Reset();
+  // Every field at once, each with a value of its own, so that any field off its place shows.
+  for (const auto& [field, fileOffset] : fileOffsets) {
+    image.body().set(field, 0x5A000000 + static_cast<std::int32_t>(fileOffset));
+  }
+  const Bytes file = fileBytes(image);
+  for (const auto& [field, fileOffset] : fileOffsets) {
+    const std::int32_t value = 0x5A000000 + static_cast<std::int32_t>(fileOffset);
+    const Bytes stored(file.begin() + fileOffset, file.begin() + fileOffset + 4);
+    EXPECT_EQ(
+        stored,
+        (Bytes{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)}))
+        << fieldTable[static_cast<std::size_t>(field)].name << " at file offset " << fileOffset;
   }
 }
 
