@@ -25,6 +25,9 @@ struct ReadResult {
 ReadResult readWholeFile(const std::filesystem::path& path,
                          std::span<const std::uintmax_t> acceptedSizes);
 
+// The same for a file of any length up to `largestSize` bytes.
+ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize);
+
 // Replaces a file so that it ends up either wholly the new content or exactly as it was: the
 // bytes go to a temporary file beside the target, which is flushed to disk and then renamed over
 // it. The new file keeps the old one's permission bits, and its owner and group where the system

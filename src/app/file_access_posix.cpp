@@ -80,8 +80,9 @@ std::string otherLinks(nlink_t links) {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::filesystem::path& path,
-                         std::span<const std::uintmax_t> acceptedSizes) {
+// The file whole, when `accepts` takes its length.
+template <class Accepts>
+ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   const std::string name = displayPath(path);
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (!fd.valid()) {
@@ -100,7 +101,7 @@ ReadResult readWholeFile(const std::filesystem::path& path,
   }
 
   const auto length = static_cast<std::uintmax_t>(status.st_size);
-  if (std::find(acceptedSizes.begin(), acceptedSizes.end(), length) == acceptedSizes.end()) {
+  if (!accepts(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
   }
   // One byte more than the length, so that a file still growing shows itself.
@@ -124,6 +125,17 @@ ReadResult readWholeFile(const std::filesystem::path& path,
   }
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
+}
+
+ReadResult readWholeFile(const std::filesystem::path& path,
+                         std::span<const std::uintmax_t> acceptedSizes) {
+  return readAccepted(path, [acceptedSizes](std::uintmax_t length) {
+    return std::find(acceptedSizes.begin(), acceptedSizes.end(), length) != acceptedSizes.end();
+  });
+}
+
+ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize) {
+  return readAccepted(path, [largestSize](std::uintmax_t length) { return length <= largestSize; });
 }
 
 struct FileReplacement::Pending {

@@ -62,8 +62,9 @@ std::string notRegular(const std::string& name) {
 
 }  // namespace
 
-ReadResult readWholeFile(const std::filesystem::path& path,
-                         std::span<const std::uintmax_t> acceptedSizes) {
+// The file whole, when `accepts` takes its length.
+template <class Accepts>
+ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   const std::string name = displayPath(path);
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -78,7 +79,7 @@ ReadResult readWholeFile(const std::filesystem::path& path,
     return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
   }
   const auto length = static_cast<std::uintmax_t>(size.QuadPart);
-  if (std::find(acceptedSizes.begin(), acceptedSizes.end(), length) == acceptedSizes.end()) {
+  if (!accepts(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
   }
   // One byte more than the length, so that a file still growing shows itself.
@@ -100,6 +101,17 @@ ReadResult readWholeFile(const std::filesystem::path& path,
   }
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
+}
+
+ReadResult readWholeFile(const std::filesystem::path& path,
+                         std::span<const std::uintmax_t> acceptedSizes) {
+  return readAccepted(path, [acceptedSizes](std::uintmax_t length) {
+    return std::find(acceptedSizes.begin(), acceptedSizes.end(), length) != acceptedSizes.end();
+  });
+}
+
+ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize) {
+  return readAccepted(path, [largestSize](std::uintmax_t length) { return length <= largestSize; });
 }
 
 struct FileReplacement::Pending {

@@ -11,8 +11,6 @@
 namespace kestro {
 namespace {
 
-constexpr std::string_view wantedPid = "8611";
-constexpr std::string_view wantedVid = "0603";
 constexpr std::string_view defaultFileName = "DIRUVAVER.bin";
 
 constexpr std::string_view cameraAbsentStatus = "Please Plug KESTRO-HD Device!";
@@ -36,7 +34,7 @@ CrededeCommands::CrededeCommands(CSettingsImage& image, SettingsPages& pages,
       devices_(devices) {}
 
 bool CrededeCommands::cameraPresent() {
-  if (!DetectCamera(devices_, messages_, wantedPid, wantedVid)) {
+  if (!DetectCamera(devices_, messages_, cameraPid, cameraVid)) {
     statusLine_.setText(cameraAbsentStatus);
     messages_.showMessage(cameraAbsentMessage);
     return false;

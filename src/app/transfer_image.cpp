@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "app/firmware_text.h"
 #include "settings/camera_clock.h"
 #include "settings/list_tables.h"
 
@@ -10,28 +11,8 @@ namespace kestro {
 
 namespace {
 
-// The firmware text holds one 16-bit unit per byte of the field, U+FF80..U+FFFF included, so no
-// surrogates: each unit encodes on its own.
-void appendUtf8(std::string& out, char16_t unit) {
-  const auto value = static_cast<unsigned>(unit);
-  if (value < 0x80) {
-    out.push_back(static_cast<char>(value));
-  } else if (value < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (value >> 6)));
-    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (value >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-  }
-}
-
 std::string firmwareLine(const CSettingsImage& image) {
-  std::string line = "KESTRO Configuration! FW ver:";
-  for (const char16_t unit : image.FirmwareVersionText()) {
-    appendUtf8(line, unit);
-  }
-  return line;
+  return "KESTRO Configuration! FW ver:" + firmwareVersionUtf8(image);
 }
 
 // Selects the list item of a stored index by its text; an index outside the table leaves the

@@ -7,6 +7,10 @@
 
 namespace kestro {
 
+// The camera's USB product and vendor IDs, as both programs look for them.
+inline constexpr std::string_view cameraPid = "8611";
+inline constexpr std::string_view cameraVid = "0603";
+
 // True when a present device matches; false otherwise. A failure to list the devices or to
 // identify one of them is reported through `messages` and answers false.
 bool DetectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string_view wantedPid,

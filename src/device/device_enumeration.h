@@ -26,4 +26,7 @@ class DeviceEnumeration {
   virtual std::unique_ptr<DeviceList> presentDevices() = 0;
 };
 
+// This system's own enumeration: sysfs on Linux, SetupAPI on Windows.
+std::unique_ptr<DeviceEnumeration> systemDeviceEnumeration();
+
 }  // namespace kestro

@@ -68,4 +68,8 @@ std::unique_ptr<DeviceList> SetupApiEnumeration::presentDevices() {
   return std::make_unique<SetupApiDeviceList>(DeviceInfoSet(set));
 }
 
+std::unique_ptr<DeviceEnumeration> systemDeviceEnumeration() {
+  return std::make_unique<SetupApiEnumeration>();
+}
+
 }  // namespace kestro

@@ -117,4 +117,8 @@ std::unique_ptr<DeviceList> SysfsEnumeration::presentDevices() {
   return std::make_unique<SysfsDeviceList>(std::move(devices));
 }
 
+std::unique_ptr<DeviceEnumeration> systemDeviceEnumeration() {
+  return std::make_unique<SysfsEnumeration>();
+}
+
 }  // namespace kestro

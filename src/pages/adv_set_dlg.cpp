@@ -1,6 +1,7 @@
 #include "pages/adv_set_dlg.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 
 namespace kestro {
@@ -15,28 +16,21 @@ CAdvSetDlg::CAdvSetDlg(SliderControl& sharpness, SliderControl& whiteBalance,
       contrastSlider(contrast),
       exposureSlider(exposure) {}
 
+SliderControl& CAdvSetDlg::slider(AdvancedSlider which) {
+  const std::array<std::reference_wrapper<SliderControl>, advancedSliders.size()> inTableOrder{
+      sharpnessSlider, whiteBalanceSlider, colorOptionSlider,
+      exposureSlider,  saturationSlider,   contrastSlider};
+  return inTableOrder[static_cast<std::size_t>(which)];
+}
+
 void CAdvSetDlg::OnInitDialog() {
-  struct SliderSetUp {
-    std::reference_wrapper<SliderControl> slider;
-    int maximum;
-    int startPosition;
-  };
-  // clang-format off
-  const std::array<SliderSetUp, 6> setUps{{
-      // slider             maximum  start-up position
-      {sharpnessSlider,     4,       2},
-      {whiteBalanceSlider,  5,       0},
-      {colorOptionSlider,   7,       4},
-      {exposureSlider,      12,      6},
-      {saturationSlider,    4,       2},
-      {contrastSlider,      4,       2},
-  }};
-  // clang-format on
-  for (const SliderSetUp& setUp : setUps) {
-    SliderControl& slider = setUp.slider;
-    slider.setRange(0, setUp.maximum, false);
-    slider.setTicFreq(1);
-    slider.setPos(setUp.startPosition);
+  // The table is in set-up order.
+  for (std::size_t index = 0; index < advancedSliders.size(); ++index) {
+    const SliderRow& row = advancedSliders[index];
+    SliderControl& control = slider(static_cast<AdvancedSlider>(index));
+    control.setRange(0, row.maximum(), false);
+    control.setTicFreq(1);
+    control.setPos(row.startPosition);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/adv_set_sliders.h"
 #include "pages/slider_control.h"
 
 namespace kestro {
@@ -13,6 +14,8 @@ class CAdvSetDlg {
 
   // Gives every slider its range, one tick per position and its start-up position.
   void OnInitDialog();
+
+  SliderControl& slider(AdvancedSlider which);
 
   SliderControl& sharpnessSlider;
   SliderControl& whiteBalanceSlider;

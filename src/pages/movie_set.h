@@ -22,6 +22,8 @@ class MovieSetPage {
   // two buttons through this.
   void setLoopRecording(std::int32_t code);
   void collect();
+  // The page's radio buttons, where a user's click lands.
+  RadioButtons& radioButtons() { return buttons_; }
 
   std::int32_t movieQuality = 0;
   std::int32_t movieCycle = 0;

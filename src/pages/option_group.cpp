@@ -2,9 +2,6 @@
 
 namespace kestro {
 
-namespace {
-
-// Well-formed rows give every code they name a button, so callers never get nullptr.
 const CodeButton* buttonFor(const OptionGroup& group, std::int32_t code) {
   for (const CodeButton& button : group.buttons) {
     if (button.code == code) {
@@ -13,6 +10,8 @@ const CodeButton* buttonFor(const OptionGroup& group, std::int32_t code) {
   }
   return nullptr;
 }
+
+namespace {
 
 void checkOnly(const OptionGroup& group, RadioButtons& buttons, const CodeButton* checked) {
   for (const CodeButton& button : group.buttons) {
@@ -42,6 +41,7 @@ void showCode(const OptionGroup& group, RadioButtons& buttons, std::int32_t code
 }
 
 std::int32_t collectCode(const OptionGroup& group, const RadioButtons& buttons) {
+  // Well-formed rows give every code they name a button, so this never meets nullptr.
   for (const std::int32_t code : group.asked) {
     if (buttons.isChecked(buttonFor(group, code)->controlId)) {
       return code;

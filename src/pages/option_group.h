@@ -34,10 +34,11 @@ class RowList {
   std::size_t size_;
 };
 
-// One radio button of a group and the code it stands for.
+// One radio button of a group, the code it stands for and the label it shows.
 struct CodeButton {
   std::int32_t code;
   int controlId;
+  std::string_view label;
 };
 
 // What showing a code does to its group's buttons.
@@ -100,6 +101,9 @@ template <std::size_t size>
 constexpr bool areWellFormed(const std::array<OptionGroup, size>& table) {
   return std::all_of(table.begin(), table.end(), isWellFormed);
 }
+
+// The button that stands for `code`, or nullptr when no button does.
+const CodeButton* buttonFor(const OptionGroup& group, std::int32_t code);
 
 // Sets the group's buttons for `code`. Every button is set explicitly: native radio buttons clear
 // one another only on a click, never when set from code.

@@ -17,6 +17,8 @@ class CPhotoSet {
   void showSelfTimer(std::int32_t code);
   void showContinuousShot(std::int32_t code);
   void collect();
+  // The page's radio buttons, where a user's click lands.
+  RadioButtons& radioButtons() { return buttons_; }
 
   std::int32_t photoSize = 0;
   std::int32_t photoQuality = 0;

@@ -23,6 +23,8 @@ class CSystemSet {
   void showPowerOnRecording(std::int32_t code);
   void showVideoType(std::int32_t code);
   void collect();
+  // The page's radio buttons, where a user's click lands.
+  RadioButtons& radioButtons() { return buttons_; }
 
   ListControl& languageBox;
   DateTimePicker& datePicker;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "settings/settings_image.h"
+
+namespace kestro {
+
+// The firmware version text as UTF-8.
+std::string firmwareVersionUtf8(const CSettingsImage& image);
+
+}  // namespace kestro

@@ -1,0 +1,109 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/version.h"
+#include "cli/settings_commands.h"
+
+namespace {
+
+constexpr const char* footer =
+    R"(The terminal tool works on settings files wherever they are, for example on a
+card in a card reader: unlike the window it does not ask for the camera to be
+plugged in. Scripts that want the camera present can ask first:
+  kestro-settings camera && kestro-settings apply profile.json /media/card/DIRUVAVER.bin
+
+Exit status: 0 done; 1 a file could not be read or written (diff: the files
+differ; camera: no camera plugged in); 2 a wrong command line, setting, value or
+profile, and nothing was written.)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using kestro::cli::ExitStatus;
+  namespace fs = std::filesystem;
+
+  CLI::App app(
+      "Shows and changes KESTRO-HD camera settings files (DIRUVAVER.bin) from the "
+      "terminal, with the same rules as the kestro-config window.",
+      "kestro-settings");
+  app.set_version_flag("--version",
+                       std::string("kestro-settings ") + std::string(kestro::app::programVersion));
+  app.require_subcommand(1);
+  app.footer(footer);
+
+  std::string file;
+  std::string second;
+  std::string output;
+  std::string profile;
+  bool json = false;
+  std::vector<std::string> assignments;
+  std::vector<std::string> files;
+
+  CLI::App* show = app.add_subcommand("show",
+                                      "Every setting of FILE by its key, with the label "
+                                      "the window shows and the stored code.");
+  show->add_option("FILE", file, "The settings file")->required();
+  show->add_flag("--json", json, "Print one JSON document");
+
+  CLI::App* set = app.add_subcommand(
+      "set",
+      "Change settings by key and label (or code, #3) and write the file, as Load, the "
+      "same clicks and Generate would. general.clock takes a date and time such as "
+      "2026-12-16T14:30:00, or now.");
+  set->add_option("FILE", file, "The settings file")->required();
+  set->add_option("KEY=VALUE", assignments, "The changes, e.g. video1080.audio=OFF");
+  set->add_option("-o,--output", output,
+                  "Write to OUT instead of replacing FILE; an existing OUT is replaced");
+
+  CLI::App* diff = app.add_subcommand("diff", "The settings that differ between A and B, by key.");
+  diff->add_option("A", file, "The first settings file")->required();
+  diff->add_option("B", second, "The second settings file")->required();
+
+  CLI::App* exportCommand = app.add_subcommand(
+      "export", "Print every setting of FILE as a profile: a JSON object of key and label.");
+  exportCommand->add_option("FILE", file, "The settings file")->required();
+
+  CLI::App* apply = app.add_subcommand(
+      "apply",
+      "Put the settings of PROFILE on each FILE, each written safely; the rest of each "
+      "file stays its own. Goes on past a file that fails.");
+  apply->add_option("PROFILE", profile, "The profile (from export, or written by hand)")
+      ->required();
+  apply->add_option("FILE", files, "The settings files")->required();
+
+  CLI::App* camera =
+      app.add_subcommand("camera", "Is the camera plugged in over USB? Exit status 0 or 1.");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? ExitStatus::success : ExitStatus::badInput;
+  }
+
+  int status = ExitStatus::success;
+  if (show->parsed()) {
+    status = kestro::cli::showCommand(file, json, std::cout, std::cerr);
+  } else if (set->parsed()) {
+    status = kestro::cli::setCommand(file, assignments, output, std::cout, std::cerr);
+  } else if (diff->parsed()) {
+    status = kestro::cli::diffCommand(file, second, std::cout, std::cerr);
+  } else if (exportCommand->parsed()) {
+    status = kestro::cli::exportCommand(file, std::cout, std::cerr);
+  } else if (apply->parsed()) {
+    const std::vector<fs::path> paths(files.begin(), files.end());
+    status = kestro::cli::applyCommand(profile, paths, std::cout, std::cerr);
+  } else if (camera->parsed()) {
+    status = kestro::cli::cameraCommand(std::cout, std::cerr);
+  }
+  // A result that did not reach its reader (a full disk behind "> profile.json") is a failure.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "kestro-settings: the output could not be written\n";
+    return ExitStatus::failure;
+  }
+  return status;
+}

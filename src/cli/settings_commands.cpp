@@ -1,0 +1,249 @@
+#include "cli/settings_commands.h"
+
+#include <algorithm>
+#include <ctime>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "app/file_access.h"
+#include "app/firmware_text.h"
+#include "app/profile.h"
+#include "app/setting_keys.h"
+#include "app/settings_edit.h"
+#include "app/settings_file.h"
+#include "device/camera_detection.h"
+#include "device/device_enumeration.h"
+#include "device/message_sink.h"
+
+namespace kestro::cli {
+namespace {
+
+constexpr int keyColumn = 36;
+constexpr std::size_t labelColumn = 22;
+
+// Control characters from a file must not drive the terminal.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      out += '?';
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<CSettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
+  OpenedSettings opened = openSettingsFile(file);
+  if (!opened.image) {
+    err << opened.error << "\n";
+  }
+  return opened.image;
+}
+
+// The label a setting is shown with, if the window has one for what the file stores.
+std::optional<std::string> storedLabel(const SettingKey& key, const SettingsBody& body) {
+  if (key.kind == KeyKind::clock) {
+    const CameraClock clock = storedClock(body);
+    return isValidClock(clock) ? std::optional(clockText(clock)) : std::nullopt;
+  }
+  const auto label = labelFor(key, storedCode(key, body));
+  return label ? std::optional<std::string>(*label) : std::nullopt;
+}
+
+nlohmann::ordered_json storedCodeJson(const SettingKey& key, const SettingsBody& body) {
+  if (key.kind == KeyKind::clock) {
+    const CameraClock c = storedClock(body);
+    return nlohmann::ordered_json::array({c.year, c.month, c.day, c.hour, c.minute, c.second});
+  }
+  return storedCode(key, body);
+}
+
+std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
+  return key.kind == KeyKind::clock ? std::string() : "#" + std::to_string(storedCode(key, body));
+}
+
+// Writes `bytes` in place of `target` as Generate does; false after saying why not.
+bool replaceFile(const std::filesystem::path& target, const CSettingsImage& image,
+                 std::ostream& err) {
+  FileReplacement output(target);
+  if (output.error()) {
+    err << *output.error() << "\n";
+    return false;
+  }
+  if (const std::optional<std::string> failure = output.commit(image.FileBytes())) {
+    err << *failure << "\n";
+    return false;
+  }
+  return true;
+}
+
+class StderrMessages : public MessageSink {
+ public:
+  explicit StderrMessages(std::ostream& err) : err_(err) {}
+  void showMessage(std::string_view text) override { err_ << text << "\n"; }
+
+ private:
+  std::ostream& err_;
+};
+
+}  // namespace
+
+int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
+                std::ostream& err) {
+  const std::optional<CSettingsImage> image = open(file, err);
+  if (!image) {
+    return failure;
+  }
+  // What Load then Generate would write tells how the window shows a code it has no label for.
+  const CSettingsImage written = generateAsWindow(*image, {}, std::time(nullptr));
+  const SettingsBody& body = image->body();
+
+  if (json) {
+    nlohmann::ordered_json settings = nlohmann::ordered_json::object();
+    for (const SettingKey& key : settingKeys()) {
+      const std::optional<std::string> label = storedLabel(key, body);
+      nlohmann::ordered_json entry = {{"label", label ? nlohmann::ordered_json(*label) : nullptr},
+                                      {"code", storedCodeJson(key, body)}};
+      const std::string writtenText = valueText(key, written.body());
+      if (label != writtenText) {
+        entry["written_as"] = writtenText;
+      }
+      settings[std::string(key.name)] = std::move(entry);
+    }
+    const nlohmann::ordered_json document = {{"file", displayPath(file)},
+                                             {"firmware", firmwareVersionUtf8(*image)},
+                                             {"settings", std::move(settings)}};
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return success;
+  }
+
+  out << std::left << std::setw(keyColumn) << "firmware" << printable(firmwareVersionUtf8(*image))
+      << "\n";
+  for (const SettingKey& key : settingKeys()) {
+    const std::optional<std::string> label = storedLabel(key, body);
+    const std::string writtenText = valueText(key, written.body());
+    std::string line;
+    if (label) {
+      line = *label;
+      line.resize(std::max<std::size_t>(line.size(), labelColumn), ' ');
+      line += storedCodeText(key, body);
+      if (*label != writtenText) {
+        line += "  (written back as " + writtenText + ")";
+      }
+    } else {
+      line = "#" + std::to_string(storedCode(key, body));
+      if (key.kind == KeyKind::clock) {
+        line = clockText(storedClock(body));
+      }
+      line += "  (not a value the window offers; written back as " + writtenText + ")";
+    }
+    // Nothing pads the end of a line.
+    while (!line.empty() && line.back() == ' ') {
+      line.pop_back();
+    }
+    out << std::setw(keyColumn) << key.name << line << "\n";
+  }
+  return success;
+}
+
+int setCommand(const std::filesystem::path& file, const std::vector<std::string>& assignments,
+               const std::filesystem::path& output, std::ostream& out, std::ostream& err) {
+  std::vector<Change> changes;
+  bool refused = false;
+  for (const std::string& assignment : assignments) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string::npos) {
+      err << quotedForMessage(assignment) << " is not KEY=VALUE\n";
+      refused = true;
+      continue;
+    }
+    const ParsedChange parsed = parseChange(std::string_view(assignment).substr(0, equals),
+                                            std::string_view(assignment).substr(equals + 1));
+    if (!parsed.change) {
+      err << parsed.error << "\n";
+      refused = true;
+      continue;
+    }
+    changes.push_back(*parsed.change);
+  }
+  if (refused) {
+    return badInput;
+  }
+  const std::optional<CSettingsImage> image = open(file, err);
+  if (!image) {
+    return failure;
+  }
+  const std::filesystem::path& target = output.empty() ? file : output;
+  if (!replaceFile(target, generateAsWindow(*image, changes, std::time(nullptr)), err)) {
+    return failure;
+  }
+  out << displayPath(target) << ": written\n";
+  return success;
+}
+
+int diffCommand(const std::filesystem::path& first, const std::filesystem::path& second,
+                std::ostream& out, std::ostream& err) {
+  const std::optional<CSettingsImage> a = open(first, err);
+  const std::optional<CSettingsImage> b = open(second, err);
+  if (!a || !b) {
+    return badInput;
+  }
+  bool differ = false;
+  for (const SettingKey& key : settingKeys()) {
+    const std::string before = valueText(key, a->body());
+    const std::string after = valueText(key, b->body());
+    if (before != after) {
+      out << key.name << ": " << before << " -> " << after << "\n";
+      differ = true;
+    }
+  }
+  return differ ? failure : success;
+}
+
+int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+  const std::optional<CSettingsImage> image = open(file, err);
+  if (!image) {
+    return failure;
+  }
+  out << profileText(generateAsWindow(*image, {}, std::time(nullptr)));
+  return success;
+}
+
+int applyCommand(const std::filesystem::path& profile,
+                 const std::vector<std::filesystem::path>& files, std::ostream& out,
+                 std::ostream& err) {
+  const ParsedProfile parsed = readProfile(profile);
+  if (!parsed.changes) {
+    err << parsed.error << "\n";
+    return badInput;
+  }
+  bool failed = false;
+  for (const std::filesystem::path& file : files) {
+    const std::optional<CSettingsImage> image = open(file, err);
+    // A clock of "now" is each file's own moment of writing.
+    if (!image ||
+        !replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)), err)) {
+      failed = true;
+      continue;
+    }
+    out << displayPath(file) << ": written\n";
+  }
+  return failed ? failure : success;
+}
+
+int cameraCommand(std::ostream& out, std::ostream& err) {
+  StderrMessages messages(err);
+  const std::unique_ptr<DeviceEnumeration> devices = systemDeviceEnumeration();
+  if (!DetectCamera(*devices, messages, cameraPid, cameraVid)) {
+    out << "No KESTRO-HD camera is plugged in.\n";
+    return failure;
+  }
+  out << "KESTRO-HD camera plugged in (PID: " << cameraPid << ", VID: " << cameraVid << ").\n";
+  return success;
+}
+
+}  // namespace kestro::cli
