@@ -29,6 +29,9 @@ void expectStartUpDefaults(wxWindow& page, std::span<const OptionGroup> groups) 
     for (const CodeButton& button : group.buttons) {
       EXPECT_EQ(radio(page, button.controlId).GetValue(), button.code == group.startUpDefault)
           << group.name << ", button " << button.controlId;
+      // The terminal tool names values by the tables' labels: they must be what the window shows.
+      EXPECT_EQ(radio(page, button.controlId).GetLabel().utf8_string(), button.label)
+          << group.name << ", button " << button.controlId;
     }
   }
 }

@@ -26,9 +26,14 @@ struct GroupAccess {
               [](ModelPages& p) -> RadioButtonsModel& { return p.pageButtons; }}
 // clang-format on
 
+struct CodeAndId {
+  std::int32_t code;
+  int controlId;
+};
+
 struct ListedCodes {
   GroupAccess group;
-  std::vector<CodeButton> buttons;  // every code the group writes, with the button showing it
+  std::vector<CodeAndId> buttons;  // every code the group writes, with the button showing it
 };
 
 // clang-format off
@@ -66,7 +71,7 @@ TEST(OptionGroups, EveryListedCodeShowsItsOwnButtonAndSurvivesCollect) {
     ModelPages pages;
     // Start from the other end of the group so that every code has to move the check.
     row.group.show(pages, row.buttons.back().code);
-    for (const CodeButton& button : row.buttons) {
+    for (const CodeAndId& button : row.buttons) {
       SCOPED_TRACE(testing::Message() << row.group.name << " code " << button.code);
       row.group.show(pages, button.code);
       EXPECT_EQ(row.group.member(pages), button.code);

@@ -1,0 +1,154 @@
+#include "app/profile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings_edit.h"
+#include "support/temp_folder.h"
+
+namespace kestro {
+namespace {
+
+CSettingsImage imageWith(std::uint8_t seed, std::int32_t cycle, std::int32_t exposure) {
+  CSettingsImage image;
+  image.Reset();
+  for (std::size_t i = 0; i < bodySize; ++i) {
+    image.body().bytes[i] = static_cast<std::uint8_t>(i * seed + 1);
+  }
+  SettingsBody& body = image.body();
+  for (const FieldInfo& info : fieldTable) {
+    body.set(info.field, 1);
+  }
+  body.set(Field::photoSize, 5);
+  body.set(Field::video1080Cycle, cycle);
+  body.set(Field::exposure, exposure);
+  body.set(Field::clockYear, 2020);
+  body.set(Field::clockMonth, 2);
+  body.set(Field::clockDay, 29);
+  body.set(Field::clockHour, 13);
+  body.set(Field::clockMinute, 14);
+  body.set(Field::clockSecond, 15);
+  return image;
+}
+
+std::vector<Change> changesOf(std::string_view text) {
+  const ParsedProfile profile = parseProfile(text);
+  EXPECT_TRUE(profile.changes) << profile.error;
+  return profile.changes.value_or(std::vector<Change>{});
+}
+
+TEST(Profile, ExportThenApplyGivesBackTheSameSettings) {
+  const CSettingsImage source = imageWith(3, 4, 9);
+  const CSettingsImage other = imageWith(5, 1, 0);
+  const CSettingsImage fromSource = generateAsWindow(source, {}, 0);
+  const std::vector<Change> profile = changesOf(profileText(fromSource));
+  ASSERT_EQ(profile.size(), settingKeys().size());
+
+  // Onto the file it came from: exactly what Load then Generate write.
+  EXPECT_EQ(generateAsWindow(source, profile, 0).FileBytes(), fromSource.FileBytes());
+
+  // Onto another camera's file: the same settings, but that camera's own other bytes.
+  const CSettingsImage onOther = generateAsWindow(other, profile, 0);
+  for (const SettingKey& key : settingKeys()) {
+    EXPECT_EQ(valueText(key, onOther.body()), valueText(key, fromSource.body())) << key.name;
+  }
+  for (const ByteRange& range : carriedRanges) {
+    for (std::size_t i = range.offset; i < range.offset + range.size; ++i) {
+      ASSERT_EQ(onOther.body().bytes[i], other.body().bytes[i]) << "body byte " << i;
+    }
+  }
+}
+
+TEST(Profile, ExportNamesEverySettingWithItsLabel) {
+  const std::string text = profileText(generateAsWindow(imageWith(3, 4, 9), {}, 0));
+  EXPECT_NE(text.find("\"video1080.movie_cycle\": \"15Min\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"advanced.exposure\": \"-1.0\""), std::string::npos);
+  EXPECT_NE(text.find("\"general.clock\": \"2020-02-29T13:14:15\""), std::string::npos);
+  EXPECT_EQ(text.find("firmware"), std::string::npos) << "a profile carries settings only";
+}
+
+TEST(Profile, APartialProfileChangesOnlyWhatItNames) {
+  const CSettingsImage source = imageWith(3, 4, 9);
+  CSettingsImage expected = generateAsWindow(source, {}, 0);
+  expected.body().set(Field::video1080Cycle, 1);
+  expected.body().set(Field::whiteBalance, 3);
+  const std::vector<Change> profile =
+      changesOf(R"({"video1080.movie_cycle": "3Min", "advanced.white_balance": "tungsten"})");
+  EXPECT_EQ(generateAsWindow(source, profile, 0).FileBytes(), expected.FileBytes());
+  EXPECT_EQ(generateAsWindow(source, changesOf("{}"), 0).FileBytes(),
+            generateAsWindow(source, {}, 0).FileBytes());
+}
+
+TEST(Profile, AClockOfNowIsTheMomentOfWriting) {
+  const std::vector<Change> profile = changesOf(R"({"general.clock": "now"})");
+  const CSettingsImage written = generateAsWindow(imageWith(3, 4, 9), profile, 1'800'000'000);
+  EXPECT_EQ(valueText(*findKey("general.clock"), written.body()), "2027-01-15T08:00:00");
+}
+
+TEST(Profile, HostileOrMalformedProfilesAreRefusedWhole) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string error;
+  };
+  const std::string deep = std::string(30'000, '[') + std::string(30'000, ']');
+  std::string deepObjects = R"({"video1080.audio": )";
+  for (int i = 0; i < 10'000; ++i) {
+    deepObjects += R"({"a": )";
+  }
+  // clang-format off
+  const std::vector<Case> cases{
+      {"empty",            "",                                                   "not valid JSON"},
+      {"not JSON",         "video1080.audio=ON",                                 "not valid JSON"},
+      {"cut short",        R"({"video1080.audio": "ON")",                        "not valid JSON"},
+      {"trailing text",    R"({"video1080.audio": "ON"} x)",                     "not valid JSON"},
+      {"a list",           R"(["video1080.audio", "ON"])",                       "not a list"},
+      {"a text",           R"("ON")",                                            "not a text"},
+      {"a number",         "42",                                                 "not a number"},
+      {"null",             "null",                                               "not null"},
+      {"deep lists",       deep,                                                 "not a list"},
+      {"deep objects",     deepObjects,                                          "is an object"},
+      {"number value",     R"({"video1080.audio": 1})",                          "is a number"},
+      {"true value",       R"({"video1080.audio": true})",                       "is true or false"},
+      {"null value",       R"({"video1080.audio": null})",                       "is null"},
+      {"list value",       R"({"video1080.audio": ["ON"]})",                     "is a list"},
+      {"given twice",      R"({"video1080.audio": "ON", "video1080.audio": "OFF"})", "given twice"},
+      {"unknown key",      R"({"video1080.sound": "ON"})",                       "unknown setting"},
+      {"refused value",    R"({"video1080.audio": "LOUD"})",                     "allowed: OFF, ON"},
+      {"huge key",         "{\"" + std::string(60'000, 'k') + "\": \"ON\"}",     "unknown setting"},
+      {"huge value",       R"({"video1080.audio": ")" + std::string(60'000, 'v') + "\"}", "not a value"},
+      {"too big",          std::string(largestProfile + 1, ' '),                 "at most 64 KiB"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const ParsedProfile profile = parseProfile(c.text);
+    EXPECT_FALSE(profile.changes) << c.name;
+    EXPECT_NE(profile.error.find(c.error), std::string::npos) << c.name << ": " << profile.error;
+    EXPECT_LT(profile.error.size(), 2000u) << c.name;
+  }
+}
+
+TEST(Profile, ReadingNamesTheFileAndRefusesWhatIsNotAProfileFile) {
+  test::TempFolder folder;
+  const auto good = folder / "good.json";
+  test::writeBytes(good, std::vector<std::uint8_t>{'{', '}'});
+  EXPECT_TRUE(readProfile(good).changes);
+
+  const auto fifo = folder / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = folder / "big.json";
+  test::writeBytes(big, std::vector<std::uint8_t>(largestProfile + 1, ' '));
+  const auto bad = folder / "bad.json";
+  test::writeBytes(bad, std::vector<std::uint8_t>{'[', ']'});
+  for (const auto& path : {fifo, big, bad, folder / "missing.json", folder.path()}) {
+    const ParsedProfile profile = readProfile(path);
+    EXPECT_FALSE(profile.changes) << path;
+    EXPECT_NE(profile.error.find(path.string()), std::string::npos) << profile.error;
+  }
+}
+
+}  // namespace
+}  // namespace kestro
