@@ -52,7 +52,18 @@ void CrededeCommands::OnLoad() {
     return;
   }
   loadPath_ = std::move(*chosen);
+  loadChosenFile();
+}
 
+void CrededeCommands::OpenFile(const std::filesystem::path& path) {
+  if (!cameraPresent()) {
+    return;
+  }
+  loadPath_ = path;
+  loadChosenFile();
+}
+
+void CrededeCommands::loadChosenFile() {
   // The file is read whole before the image or a page changes, so a failed read leaves both.
   const ReadResult file = readWholeFile(loadPath_, loadableSizes);
   switch (file.status) {

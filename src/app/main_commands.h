@@ -22,6 +22,10 @@ class CrededeCommands {
   void OnLoad();
   void OnGenerate();
 
+  // Load without its dialog, for a file named on the command line or dropped on the window: the
+  // same camera check, the same messages.
+  void OpenFile(const std::filesystem::path& path);
+
   // The file chosen in the last Load that got past its dialog.
   const std::filesystem::path& loadPath() const { return loadPath_; }
 
@@ -29,6 +33,8 @@ class CrededeCommands {
   // Runs camera detection and says what it found in the status line, or in a message too when
   // the camera is absent.
   bool cameraPresent();
+  // Reads the file at loadPath_ and shows it, or says why not.
+  void loadChosenFile();
 
   CSettingsImage& image_;
   SettingsPages& pages_;

@@ -1,6 +1,7 @@
 #include "gui/crede_dlg.h"
 
 #include <wx/button.h>
+#include <wx/dnd.h>
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
@@ -20,6 +21,8 @@ constexpr int headerLabelId = 1002;
 constexpr int loadId = 1003;
 constexpr int generateId = 1004;
 constexpr int aboutId = 1005;
+constexpr int saveProfileId = 1006;
+constexpr int applyProfileId = 1007;
 constexpr int logoId = 2034;
 
 // GTK greys out the text of a disabled line. The status line is disabled only so that it takes no
@@ -29,6 +32,25 @@ wxTextCtrl& statusLineText(wxWindow& dialog) {
   text.SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
   return text;
 }
+
+// A single file dropped on the window is loaded once the drop is over, so that the camera check's
+// message, if any, does not stall the dragging program. Several files at once are refused.
+class SettingsFileDrop : public wxFileDropTarget {
+ public:
+  explicit SettingsFileDrop(CrededeDlg& dialog) : dialog_(dialog) {}
+
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+    if (names.size() != 1) {
+      return false;
+    }
+    const std::filesystem::path path = pathFromText(names[0]);
+    dialog_.CallAfter([this, path] { dialog_.OpenFile(path); });
+    return true;
+  }
+
+ private:
+  CrededeDlg& dialog_;
+};
 
 }  // namespace
 
@@ -80,6 +102,7 @@ CrededeDlg::CrededeDlg()
                                advancedPage_->logic()});
   applyStartUpDefaults(*pages_);
   commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, devices_);
+  profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
 
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
@@ -87,6 +110,9 @@ CrededeDlg::CrededeDlg()
   Bind(wxEVT_BUTTON, &CrededeDlg::OnLoad, this, loadId);
   Bind(wxEVT_BUTTON, &CrededeDlg::OnGenerate, this, generateId);
   Bind(wxEVT_BUTTON, &CrededeDlg::OnAbout, this, aboutId);
+  Bind(wxEVT_BUTTON, &CrededeDlg::OnSaveProfile, this, saveProfileId);
+  Bind(wxEVT_BUTTON, &CrededeDlg::OnApplyProfile, this, applyProfileId);
+  SetDropTarget(new SettingsFileDrop(*this));
 
   // The status line is disabled, so the first control that takes the keyboard is "Load".
   controlById<wxButton>(*this, loadId).SetFocus();
@@ -105,6 +131,18 @@ void CrededeDlg::OnLoad(wxCommandEvent&) {
 
 void CrededeDlg::OnGenerate(wxCommandEvent&) {
   commands_->OnGenerate();
+}
+
+void CrededeDlg::OpenFile(const std::filesystem::path& path) {
+  commands_->OpenFile(path);
+}
+
+void CrededeDlg::OnSaveProfile(wxCommandEvent&) {
+  profileCommands_->OnSaveProfile();
+}
+
+void CrededeDlg::OnApplyProfile(wxCommandEvent&) {
+  profileCommands_->OnApplyProfile();
 }
 
 void CrededeDlg::OnAbout(wxCommandEvent&) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/main_commands.h"
+#include "app/profile_commands.h"
 #include "app/settings_pages.h"
 #include "device/sysfs_enumeration.h"
 #include "gui/advanced_page.h"
@@ -23,7 +24,8 @@
 namespace kestro::gui {
 
 // The main dialog: logo, header, status line, the five settings pages under their tabs, and the
-// "Load", "Generate" and "About" buttons.
+// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons. A settings file
+// dropped on it is loaded.
 class CrededeDlg : public ResourceDialog {
  public:
   CrededeDlg();
@@ -33,10 +35,16 @@ class CrededeDlg : public ResourceDialog {
 
   const CSettingsImage& image() const { return image_; }
 
+  // Loads a file as "Load" does, camera check and messages included, without asking which: the
+  // file named on the command line or dropped on the window.
+  void OpenFile(const std::filesystem::path& path);
+
  private:
   void OnLoad(wxCommandEvent& event);
   void OnGenerate(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
+  void OnSaveProfile(wxCommandEvent& event);
+  void OnApplyProfile(wxCommandEvent& event);
 
   wxNotebook& tabControl_;
   wxStaticText& headerLabel_;
@@ -55,6 +63,7 @@ class CrededeDlg : public ResourceDialog {
   WxFileDialogs fileDialogs_;
   SysfsEnumeration devices_;
   std::optional<CrededeCommands> commands_;
+  std::optional<ProfileCommands> profileCommands_;
 };
 
 }  // namespace kestro::gui

@@ -12,22 +12,17 @@ namespace kestro::gui {
 namespace {
 
 constexpr std::string_view settingsExtension = "bin";
+constexpr std::string_view profileExtension = "json";
 #ifdef __WXGTK__
 // GTK matches filter patterns case-sensitively, and a camera's FAT card often names the file
 // DIRUVAVER.BIN.
 const wxString settingsWildcard = "Settings files (*.bin)|*.[bB][iI][nN]|All files|*";
+const wxString profileWildcard = "Settings profiles (*.json)|*.[jJ][sS][oO][nN]|All files|*";
 #else
 // Windows matches filters in any case already, and knows no character sets.
 const wxString settingsWildcard = "Settings files (*.bin)|*.bin|All files|*";
+const wxString profileWildcard = "Settings profiles (*.json)|*.json|All files|*";
 #endif
-
-std::filesystem::path toPath(const wxString& text) {
-#ifdef __WINDOWS__
-  return std::filesystem::path(text.ToStdWstring());
-#else
-  return std::filesystem::path(std::string(text.fn_str()));
-#endif
-}
 
 wxString toText(const std::filesystem::path& path) {
 #ifdef __WINDOWS__
@@ -42,41 +37,42 @@ bool somethingIsThere(const std::filesystem::path& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
-}  // namespace
-
-WxFileDialogs::WxFileDialogs(wxWindow* parent) : parent_(parent) {}
-
-std::optional<std::filesystem::path> WxFileDialogs::askOpenPath() {
-  wxFileDialog dialog(parent_, "Open", wxEmptyString, wxEmptyString, settingsWildcard, wxFD_OPEN);
+std::optional<std::filesystem::path> askToOpen(wxWindow* parent, const wxString& title,
+                                               const wxString& wildcard,
+                                               std::string_view extension) {
+  wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, wildcard, wxFD_OPEN);
   if (dialog.ShowModal() != wxID_OK) {
     return std::nullopt;
   }
-  // A name typed without its extension means the settings file of that name, if there is one.
-  const std::filesystem::path typed = toPath(dialog.GetPath());
-  const std::filesystem::path withExtension = withDefaultExtension(typed, settingsExtension);
+  // A name typed without its extension means the file of that name, if there is one.
+  const std::filesystem::path typed = pathFromText(dialog.GetPath());
+  const std::filesystem::path withExtension = withDefaultExtension(typed, extension);
   if (!somethingIsThere(typed) && somethingIsThere(withExtension)) {
     return withExtension;
   }
   return typed;
 }
 
-std::optional<std::filesystem::path> WxFileDialogs::askSavePath(std::string_view defaultName) {
+std::optional<std::filesystem::path> askToSave(wxWindow* parent, const wxString& title,
+                                               std::string_view defaultName,
+                                               const wxString& wildcard,
+                                               std::string_view extension) {
   wxString folder;
   wxString name = wxString::FromUTF8(defaultName.data(), defaultName.size());
   // The toolkit's own overwrite prompt would only cover the name as typed, not the one with the
   // extension added, so the question is asked here; "No" goes back to the dialog.
   for (;;) {
-    wxFileDialog dialog(parent_, "Save As", folder, name, settingsWildcard, wxFD_SAVE);
+    wxFileDialog dialog(parent, title, folder, name, wildcard, wxFD_SAVE);
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
     const std::filesystem::path chosen =
-        withDefaultExtension(toPath(dialog.GetPath()), settingsExtension);
+        withDefaultExtension(pathFromText(dialog.GetPath()), extension);
     if (!somethingIsThere(chosen)) {
       return chosen;
     }
     wxMessageDialog question(
-        parent_, toText(chosen.filename()) + " already exists.\nDo you want to replace it?",
+        parent, toText(chosen.filename()) + " already exists.\nDo you want to replace it?",
         wxTheApp->GetAppName(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
     if (question.ShowModal() == wxID_YES) {
       return chosen;
@@ -84,6 +80,34 @@ std::optional<std::filesystem::path> WxFileDialogs::askSavePath(std::string_view
     folder = toText(chosen.parent_path());
     name = toText(chosen.filename());
   }
+}
+
+}  // namespace
+
+std::filesystem::path pathFromText(const wxString& text) {
+#ifdef __WINDOWS__
+  return std::filesystem::path(text.ToStdWstring());
+#else
+  return std::filesystem::path(std::string(text.fn_str()));
+#endif
+}
+
+WxFileDialogs::WxFileDialogs(wxWindow* parent) : parent_(parent) {}
+
+std::optional<std::filesystem::path> WxFileDialogs::askOpenPath() {
+  return askToOpen(parent_, "Open", settingsWildcard, settingsExtension);
+}
+
+std::optional<std::filesystem::path> WxFileDialogs::askSavePath(std::string_view defaultName) {
+  return askToSave(parent_, "Save As", defaultName, settingsWildcard, settingsExtension);
+}
+
+std::optional<std::filesystem::path> WxFileDialogs::askProfileToApply() {
+  return askToOpen(parent_, "Apply Profile", profileWildcard, profileExtension);
+}
+
+std::optional<std::filesystem::path> WxFileDialogs::askProfileToSave() {
+  return askToSave(parent_, "Save Profile", "settings.json", profileWildcard, profileExtension);
 }
 
 }  // namespace kestro::gui
