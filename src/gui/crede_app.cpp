@@ -5,9 +5,11 @@
 #include <wx/msgout.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "app/version.h"
 #include "gui/crede_dlg.h"
+#include "gui/file_dialogs_wx.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
@@ -19,6 +21,7 @@ const wxCmdLineEntryDesc commandLineOptions[] = {
   // kind              short    long       description                  value                flags
   {wxCMD_LINE_SWITCH,  "h",     "help",    "show this help and exit",   wxCMD_LINE_VAL_NONE, wxCMD_LINE_OPTION_HELP},
   {wxCMD_LINE_SWITCH,  nullptr, "version", "show the version and exit", wxCMD_LINE_VAL_NONE, 0},
+  {wxCMD_LINE_PARAM,   nullptr, nullptr,   "FILE",                      wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
   wxCMD_LINE_DESC_END};
 // clang-format on
 
@@ -41,6 +44,9 @@ class StderrMessageOutput {
 
 }  // namespace
 
+CrededeApp::CrededeApp(std::optional<std::filesystem::path> startFile)
+    : startFile_(std::move(startFile)) {}
+
 bool CrededeApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -50,14 +56,21 @@ bool CrededeApp::OnInit() {
 
 int CrededeApp::OnRun() {
   CrededeDlg dialog;
+  // Loaded from inside the window's own loop, so that its messages have the window to stand on.
+  if (startFile_) {
+    dialog.CallAfter([&dialog, path = *startFile_] { dialog.OpenFile(path); });
+  }
   dialog.ShowModal();
   return 0;
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv,
+                                     std::optional<std::filesystem::path>& startFile) {
   const StderrMessageOutput errors;
   wxCmdLineParser parser(commandLineOptions, argc, argv);
-  parser.SetLogo("KESTRO-HD Configuration Tool: edits the settings file of the KESTRO-HD camera.");
+  parser.SetLogo(
+      "KESTRO-HD Configuration Tool: edits the settings file of the KESTRO-HD camera.\n"
+      "FILE, if given, is loaded at start-up as \"Load\" loads a file.");
   switch (parser.Parse(false)) {
     case 0:
       break;
@@ -72,6 +85,9 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     std::printf("kestro-config %.*s\n", static_cast<int>(app::programVersion.size()),
                 app::programVersion.data());
     return 0;
+  }
+  if (parser.GetParamCount() == 1) {
+    startFile = pathFromText(parser.GetParam(0));
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 
+#include <filesystem>
 #include <optional>
 
 namespace kestro::gui {
@@ -9,14 +10,21 @@ namespace kestro::gui {
 // Runs the main dialog once and ends the program when it closes. Nothing is saved or asked.
 class CrededeApp : public wxApp {
  public:
+  // `startFile`: a settings file to load, as "Load" does, once the window is up.
+  explicit CrededeApp(std::optional<std::filesystem::path> startFile = std::nullopt);
+
   bool OnInit() override;
   // The exit status is 0 however the dialog was closed.
   int OnRun() override;
+
+ private:
+  std::optional<std::filesystem::path> startFile_;
 };
 
 // Answers what the command line asks for on the terminal: --help and --version on standard
 // output, a mistake on standard error. Returns the exit status when it has answered, and nothing
-// when the window is to open.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// when the window is to open; `startFile` then holds the settings file named, if any.
+std::optional<int> answerCommandLine(int argc, char** argv,
+                                     std::optional<std::filesystem::path>& startFile);
 
 }  // namespace kestro::gui

@@ -1,6 +1,7 @@
 #include <wx/init.h>
 
 #include <clocale>
+#include <utility>
 
 #include "gui/crede_app.h"
 
@@ -9,9 +10,12 @@
 int main(int argc, char** argv) {
   // The parser reads the arguments in the user's character set, as GTK will later.
   std::setlocale(LC_ALL, "");
-  if (const std::optional<int> status = kestro::gui::answerCommandLine(argc, argv)) {
+  std::optional<std::filesystem::path> startFile;
+  if (const std::optional<int> status = kestro::gui::answerCommandLine(argc, argv, startFile)) {
     return *status;
   }
+  // wxEntry takes an application object made beforehand, so the file can be handed to it.
+  wxApp::SetInstance(new kestro::gui::CrededeApp(std::move(startFile)));
   return wxEntry(argc, argv);
 }
 

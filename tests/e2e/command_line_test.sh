@@ -46,6 +46,7 @@ done <<EOF_CASES
 --version --help |0|stdout|^Usage: kestro-config
 --verison        |2|stderr|Unknown long option 'verison'
 -x               |2|stderr|Unknown option 'x'
-DIRUVAVER.bin    |2|stderr|Unexpected parameter 'DIRUVAVER.bin'
+--help           |0|stdout|^Usage: kestro-config .*\[FILE\]
+a.bin b.bin      |2|stderr|Unexpected parameter 'b.bin'
 EOF_CASES
 exit "$failed"

@@ -26,8 +26,12 @@ class ToolTest(unittest.TestCase):
         kd.unplug_camera()
         if self.camera:
             kd.plug_camera()
-        self.tool = kd.Tool(self.folder)
+        self.tool = kd.Tool(self.folder, self.start_arguments())
         self.addCleanup(self._stop)
+
+    def start_arguments(self):
+        """The command line the program starts with; files it names go into self.folder."""
+        return []
 
     def _stop(self):
         output = self.tool.close()

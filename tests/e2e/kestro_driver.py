@@ -81,8 +81,8 @@ def click_at(x, y):
 class Tool:
     """One run of the program, started fresh in `folder`."""
 
-    def __init__(self, folder):
-        self.process = subprocess.Popen([PROGRAM], cwd=folder, stdout=subprocess.PIPE,
+    def __init__(self, folder, args=()):
+        self.process = subprocess.Popen([PROGRAM, *args], cwd=folder, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True)
         self.window = wait_for(lambda: windows_named(TITLE), "the main window")[0]
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
