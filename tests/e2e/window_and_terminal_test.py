@@ -3,6 +3,7 @@
 import json
 import os
 import subprocess
+import unittest
 
 import kestro_driver as kd
 import settings_files as sf
@@ -144,6 +145,23 @@ class FileOnTheCommandLineWithoutCamera(FileOnTheCommandLine):
         self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
 
 
+class CameraQuestion(unittest.TestCase):
+    """`kestro-settings camera` answers with its exit status, using the window's detection."""
+
+    def test_plugged_in_and_not(self):
+        kd.unplug_camera()
+        self.addCleanup(kd.unplug_camera)
+        cases = [(None, 1, "No KESTRO-HD camera is plugged in.\n"),
+                 (("0603", "8611"), 0, "KESTRO-HD camera plugged in (PID: 8611, VID: 0603).\n"),
+                 (("0603", "8612"), 1, "No KESTRO-HD camera is plugged in.\n")]
+        for ids, status, answer in cases:
+            with self.subTest(ids=ids):
+                kd.unplug_camera()
+                if ids:
+                    kd.plug_camera(vendor=ids[0], product=ids[1])
+                result = terminal("camera", check=False)
+                self.assertEqual((result.returncode, result.stdout), (status, answer))
+
+
 if __name__ == "__main__":
-    import unittest
     unittest.main()

@@ -1,0 +1,286 @@
+"""kestro-settings as scripts and people at a terminal use it."""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
+import settings_files as sf  # noqa: E402
+
+PROGRAM = os.environ.get("KESTRO_SETTINGS_PROGRAM", "")
+KEY_COUNT = 35
+
+# Codes the window has no control for, a list index and slider positions outside their tables,
+# and a clock out of range.
+ODD = dict(sf.SAMPLE, photoSize=4, dateFormat=3, autoPowerOff=5, language=10, exposure=20,
+           clockYear=2051)
+
+
+def run(*args, stdin=None):
+    return subprocess.run([PROGRAM, *map(str, args)], capture_output=True, text=True, input=stdin,
+                          timeout=60)
+
+
+class Folder(unittest.TestCase):
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kestro-cli-"))
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def write(self, name, data):
+        path = self.folder / name
+        path.write_bytes(data if isinstance(data, bytes) else data.encode())
+        return path
+
+    def snapshot(self):
+        """Every file in the folder with its bytes and modification time."""
+        return {p.name: (p.read_bytes(), p.stat().st_mtime_ns)
+                for p in self.folder.iterdir() if p.is_file()}
+
+    def assert_refused(self, result, status, *in_error):
+        self.assertEqual(result.returncode, status, result.stderr)
+        self.assertEqual(result.stdout, "")
+        for text in in_error:
+            self.assertIn(text, result.stderr)
+
+
+class Usage(Folder):
+
+    def test_help_version_and_wrong_command_lines(self):
+        help_text = run("--help")
+        self.assertEqual(help_text.returncode, 0)
+        for text in ("show", "set", "diff", "export", "apply", "camera", "card reader",
+                     "Exit status"):
+            self.assertIn(text, help_text.stdout)
+        self.assertIn("--json", run("show", "--help").stdout)
+        self.assertEqual(run("--version").stdout, "kestro-settings 1.46\n")
+        for args in ([], ["frobnicate"], ["show"], ["show", "a", "b"], ["set"], ["diff", "a"],
+                     ["apply", "p.json"], ["show", "--colour", "a"]):
+            with self.subTest(args=args):
+                result = run(*args)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertNotEqual(result.stderr, "")
+
+
+class Show(Folder):
+
+    def test_text_lists_every_setting_with_label_and_code(self):
+        lines = run("show", self.write("a.bin", sf.whole_file())).stdout.splitlines()
+        self.assertEqual(len(lines), 1 + KEY_COUNT)
+        self.assertEqual(lines[0].split(), ["firmware", "V1.0"])
+        self.assertIn(["general.language", "Deutschland", "#4"], [l.split() for l in lines])
+        self.assertIn(["general.clock", "2021-07-14T09:41:05"], [l.split() for l in lines])
+        self.assertIn(["advanced.exposure", "-1.0", "#9"], [l.split() for l in lines])
+
+    def test_codes_the_window_cannot_show_are_listed_with_their_number(self):
+        shown = run("show", self.write("odd.bin", sf.whole_file(fields=ODD))).stdout
+        for line in ("photo.photo_size", "#4", "written back as 2304x1536"), \
+                    ("advanced.exposure", "#20", "written back as -2.0"), \
+                    ("general.clock", "2051-07-14T09:41:05", "written back as 2015-05-15T12:00:00"):
+            self.assertTrue(any(all(part in l for part in line) for l in shown.splitlines()), line)
+
+    def test_json_is_one_document(self):
+        path = self.write("odd.bin", sf.whole_file(fields=ODD, firmware=b"\xe9\x1b[2J"))
+        document = json.loads(run("show", path, "--json").stdout)
+        self.assertEqual(document["file"], str(path))
+        self.assertEqual(document["firmware"], "\uffe9\x1b[2J")
+        settings = document["settings"]
+        self.assertEqual(len(settings), KEY_COUNT)
+        self.assertEqual(settings["video1080.movie_cycle"], {"label": "25Min", "code": 5})
+        self.assertEqual(settings["photo.photo_size"],
+                         {"label": None, "code": 4, "written_as": "2304x1536"})
+        self.assertEqual(settings["general.clock"]["code"], [2051, 7, 14, 9, 41, 5])
+        self.assertNotIn("\x1b", run("show", path).stdout, "no control characters at the terminal")
+
+
+class Set(Folder):
+
+    def test_refused_input_writes_nothing(self):
+        path = self.write("a.bin", sf.whole_file())
+        cases = [
+            (["video1080.audio=LOUD"], "allowed: OFF, ON"),
+            (["video.audio=ON"], "the settings are: general.language"),
+            (["video1080.audio"], "is not KEY=VALUE"),
+            (["general.clock=2051-01-01T00:00"], "2050-12-31T23:59:59"),
+            (["photo.photo_size=#4"], "2304x1536, 1920x1080, 1280x960, 640x480"),
+            (["video1080.audio=ON", "advanced.exposure=+3.0"], "advanced.exposure"),
+        ]
+        for changes, message in cases:
+            with self.subTest(changes=changes):
+                before = self.snapshot()
+                self.assert_refused(run("set", path, *changes, "-o", self.folder / "out.bin"), 2,
+                                    message)
+                self.assert_refused(run("set", path, *changes), 2, message)
+                self.assertEqual(self.snapshot(), before)
+
+    def test_set_replaces_the_file_or_writes_out(self):
+        path = self.write("a.bin", sf.whole_file())
+        out = self.write("out.bin", b"an older file")
+        result = run("set", path, "video1080.audio=on", "photo.photo_size=#6", "-o", out)
+        self.assertEqual((result.returncode, result.stdout), (0, f"{out}: written\n"))
+        expected = sf.with_field(sf.with_field(sf.with_field(
+            sf.whole_file(), "video1080Audio", 1), "photoSize", 6), "videoTypeCopy", 2)
+        self.assertEqual(out.read_bytes(), expected)
+        self.assertEqual(path.read_bytes(), sf.whole_file())
+
+        self.assertEqual(run("set", path, "video1080.audio=ON", "photo.photo_size=640x480").stdout,
+                         f"{path}: written\n")
+        self.assertEqual(path.read_bytes(), expected)
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["a.bin", "out.bin"])
+
+    def test_clock_now_is_the_moment_of_writing(self):
+        path = self.write("a.bin", sf.body())
+        before = time.time()
+        self.assertEqual(run("set", path, "general.clock=now").returncode, 0)
+        written = path.read_bytes()
+        self.assertEqual(len(written), 380)
+        clock = [sf.field(written, name) for name in
+                 ("clockYear", "clockMonth", "clockDay", "clockHour", "clockMinute", "clockSecond")]
+        stamp = time.mktime(time.struct_time((*clock, 0, 0, -1)))
+        self.assertLessEqual(abs(stamp - before), 5)
+
+
+class Diff(Folder):
+
+    def test_differences_by_key_as_labels(self):
+        a = self.write("a.bin", sf.whole_file())
+        b = self.write("b.bin", sf.whole_file(fields=dict(sf.SAMPLE, video1080Audio=1,
+                                                          photoSize=4)))
+        self.assertEqual((run("diff", a, a).returncode, run("diff", a, a).stdout), (0, ""))
+        result = run("diff", a, b)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, "video1080.audio: OFF -> ON\n"
+                                        "photo.photo_size: 1280x960 -> #4\n")
+        self.assert_refused(run("diff", a, self.folder / "missing.bin"), 2, "missing.bin")
+
+
+class ExportAndApply(Folder):
+
+    def test_export_then_apply_gives_the_same_settings(self):
+        source = self.write("source.bin", sf.whole_file())
+        profile = self.write("profile.json", run("export", source).stdout)
+        self.assertEqual(len(json.loads(profile.read_text())), KEY_COUNT)
+        copy = self.write("copy.bin", source.read_bytes())
+        run("set", copy, "-o", self.folder / "expected.bin")
+        self.assertEqual(run("apply", profile, copy).returncode, 0)
+        self.assertEqual(copy.read_bytes(), (self.folder / "expected.bin").read_bytes())
+
+        other = self.write("other.bin", sf.whole_file(fields=ODD, firmware=b"OTHER"))
+        self.assertEqual(run("apply", profile, other).returncode, 0)
+        self.assertEqual(run("diff", copy, other).stdout, "")
+        self.assertIn("OTHER", run("show", other).stdout, "the camera's own bytes stay")
+
+    def test_partial_profiles_change_only_what_they_name(self):
+        cases = [
+            ({}, {}),
+            ({"video1080.audio": "ON"}, {"video1080Audio": 1}),
+            ({"general.language": "Japanese", "advanced.white_balance": "Sunny"},
+             {"language": 9, "whiteBalance": 1}),
+            ({"general.clock": "2030-01-02T03:04:05"},
+             {"clockYear": 2030, "clockMonth": 1, "clockDay": 2, "clockHour": 3,
+              "clockMinute": 4, "clockSecond": 5}),
+        ]
+        for profile, fields in cases:
+            with self.subTest(profile=profile):
+                path = self.write("a.bin", sf.whole_file())
+                expected = sf.with_field(sf.whole_file(), "videoTypeCopy", 2)
+                for name, value in fields.items():
+                    expected = sf.with_field(expected, name, value)
+                result = run("apply", self.write("p.json", json.dumps(profile)), path)
+                self.assertEqual(result.stdout, f"{path}: written\n")
+                self.assertEqual(path.read_bytes(), expected)
+
+    def test_apply_goes_on_past_a_bad_file(self):
+        profile = self.write("p.json", '{"video720.audio": "ON", "general.clock": "now"}')
+        good = [self.write(f"good{i}.bin", sf.whole_file(firmware=b"G%d" % i)) for i in range(2)]
+        wrong_size = self.write("wrong.bin", bytes(379))
+        folder = self.folder / "folder.bin"
+        folder.mkdir()
+        missing = self.folder / "missing.bin"
+        files = [good[0], wrong_size, folder, missing, good[1]]
+        result = run("apply", profile, *files)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, f"{good[0]}: written\n{good[1]}: written\n")
+        errors = result.stderr.splitlines()
+        self.assertEqual(len(errors), 3, result.stderr)
+        for error, path in zip(errors, (wrong_size, folder, missing)):
+            self.assertIn(str(path), error)
+        self.assertIn("Size is Incorrect!", errors[0])
+        self.assertEqual(wrong_size.read_bytes(), bytes(379))
+        self.assertFalse(missing.exists())
+        for path in good:
+            self.assertEqual(sf.field(path.read_bytes(), "video720Audio"), 1)
+        self.assertFalse([p for p in self.folder.iterdir() if p.name.endswith(".tmp")])
+
+
+class BadInput(Folder):
+    """Files that are not settings files, and profiles that are not profiles, change nothing."""
+
+    def test_settings_files_that_cannot_be_used(self):
+        wrong = self.write("wrong.bin", bytes(381))
+        folder = self.folder / "folder.bin"
+        folder.mkdir()
+        fifo = self.folder / "fifo.bin"
+        os.mkfifo(fifo)
+        unreadable = self.write("unreadable.bin", sf.whole_file())
+        unreadable.chmod(0)
+        cases = [(wrong, "Size is Incorrect!"), (folder, "is not a regular file"),
+                 (fifo, "is not a regular file"), (pathlib.Path("/dev/zero"), "not a regular"),
+                 (self.folder / "missing.bin", "No such file")]
+        if os.geteuid() != 0:
+            cases.append((unreadable, "Permission denied"))
+        for path, message in cases:
+            for command in (["show", path], ["show", "--json", path], ["export", path],
+                            ["set", path, "video1080.audio=ON"],
+                            ["set", path, "-o", self.folder / "out.bin"]):
+                with self.subTest(command=command):
+                    self.assert_refused(run(*command), 1, str(path), message)
+                    self.assertFalse((self.folder / "out.bin").exists())
+        unreadable.chmod(0o600)
+
+    def test_unreadable_for_the_user_who_runs_it(self):
+        if os.geteuid() != 0 or shutil.which("setpriv") is None:
+            self.skipTest("needs root to run the tool as another user")
+        self.folder.chmod(0o755)
+        path = self.write("secret.bin", sf.whole_file())
+        path.chmod(0o600)
+        result = subprocess.run(["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
+                                 PROGRAM, "show", path], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"Cannot open {path}: Permission denied", result.stderr)
+
+    def test_hostile_profiles(self):
+        target = self.write("a.bin", sf.whole_file())
+        fifo = self.folder / "fifo.json"
+        os.mkfifo(fifo)
+        cases = {
+            "deep.json": "[" * 30000 + "]" * 30000,
+            "deep_objects.json": '{"a": ' * 10000 + "1" + "}" * 10000,
+            "huge_string.json": '{"video1080.audio": "' + "x" * 60000 + '"}',
+            "too_big.json": " " * (64 * 1024 + 1),
+            "number.json": '{"video1080.audio": 1}',
+            "array.json": '["video1080.audio", "ON"]',
+            "text.json": '"ON"',
+            "twice.json": '{"video1080.audio": "ON", "video1080.audio": "OFF"}',
+            "broken.json": '{"video1080.audio": "ON"',
+            "binary.json": b"\xff\xfe\x00\x01".decode("latin-1"),
+        }
+        paths = [self.write(name, text) for name, text in cases.items()] + [fifo]
+        paths.append(self.folder / "missing.json")
+        for profile in paths:
+            with self.subTest(profile=profile.name):
+                before = self.snapshot()
+                result = run("apply", profile, target)
+                self.assert_refused(result, 2, str(profile))
+                self.assertLess(len(result.stderr), 2000)
+                self.assertEqual(self.snapshot(), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
