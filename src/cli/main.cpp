@@ -42,34 +42,35 @@ int main(int argc, char** argv) {
   std::vector<std::string> assignments;
   std::vector<std::string> files;
 
-  CLI::App* show = app.add_subcommand("show",
-                                      "Every setting of FILE by its key, with the label "
-                                      "the window shows and the stored code.");
+  CLI::App* show = app.add_subcommand("show", "Every setting of FILE: key, label and code.");
   show->add_option("FILE", file, "The settings file")->required();
   show->add_flag("--json", json, "Print one JSON document");
 
-  CLI::App* set = app.add_subcommand(
-      "set",
-      "Change settings by key and label (or code, #3) and write the file, as Load, the "
-      "same clicks and Generate would. general.clock takes a date and time such as "
-      "2026-12-16T14:30:00, or now.");
+  CLI::App* set = app.add_subcommand("set", "Change settings by key and label; write the file.");
+  set->footer(
+      "A value is the label the window shows (case does not matter) or a code such as #3.\n"
+      "general.clock takes a local date and time such as 2026-12-16T14:30:00, or now.\n"
+      "The keys and labels of a file: kestro-settings show FILE. The bytes written are\n"
+      "those that Load, the same clicks and Generate write in the window.");
   set->add_option("FILE", file, "The settings file")->required();
   set->add_option("KEY=VALUE", assignments, "The changes, e.g. video1080.audio=OFF");
   set->add_option("-o,--output", output,
                   "Write to OUT instead of replacing FILE; an existing OUT is replaced");
 
-  CLI::App* diff = app.add_subcommand("diff", "The settings that differ between A and B, by key.");
+  CLI::App* diff = app.add_subcommand("diff", "The settings that differ between A and B.");
   diff->add_option("A", file, "The first settings file")->required();
   diff->add_option("B", second, "The second settings file")->required();
 
-  CLI::App* exportCommand = app.add_subcommand(
-      "export", "Print every setting of FILE as a profile: a JSON object of key and label.");
+  CLI::App* exportCommand =
+      app.add_subcommand("export", "Print every setting of FILE as a profile (JSON).");
   exportCommand->add_option("FILE", file, "The settings file")->required();
 
-  CLI::App* apply = app.add_subcommand(
-      "apply",
-      "Put the settings of PROFILE on each FILE, each written safely; the rest of each "
-      "file stays its own. Goes on past a file that fails.");
+  CLI::App* apply = app.add_subcommand("apply", "Put the settings of PROFILE on each FILE.");
+  apply->footer(
+      "A profile is a JSON object of key and label and may name only some settings; the\n"
+      "rest of each file stays its own. \"general.clock\": \"now\" sets each file's clock as\n"
+      "it is written. One line per file; a file that fails is left as it was, the others\n"
+      "are still written, and the exit status is then 1.");
   apply->add_option("PROFILE", profile, "The profile (from export, or written by hand)")
       ->required();
   apply->add_option("FILE", files, "The settings files")->required();
