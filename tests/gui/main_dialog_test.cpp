@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dnd.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -131,6 +133,47 @@ TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
   EXPECT_TRUE(radio(main.video720(), 1044).GetValue());
   EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");
   EXPECT_TRUE(main.dialog().IsShownOnScreen());
+}
+
+}  // namespace
+}  // namespace kestro::test
+
+namespace kestro::test {
+namespace {
+
+// There is no camera where the GUI tests run, so a drop shows Load's camera message; this
+// answers it with a real Return key once it is up.
+TEST(MainDialog, ADroppedFileGoesThroughLoadsCameraCheck) {
+  ShownMainDialog main;
+  wxDropTarget* target = main.dialog().GetDropTarget();
+  auto* files = dynamic_cast<wxFileDropTarget*>(target);
+  ASSERT_NE(files, nullptr) << "the window takes dropped files";
+
+  wxArrayString two;
+  two.Add("/tmp/a.bin");
+  two.Add("/tmp/b.bin");
+  EXPECT_FALSE(files->OnDropFiles(0, 0, two)) << "one file at a time";
+
+  auto& status = gui::controlById<wxTextCtrl>(main.dialog(), 1001);
+  status.ChangeValue("before the drop");
+  // One Return, once the drop has reached the camera check and its message is up.
+  bool answered = false;
+  wxTimer answer;
+  answer.Bind(wxEVT_TIMER, [&status, &answered](wxTimerEvent&) {
+    if (!answered && status.GetValue() == "Please Plug KESTRO-HD Device!") {
+      answered = true;
+      wxUIActionSimulator input;
+      input.Char(WXK_RETURN);
+    }
+  });
+  answer.Start(700);
+  wxArrayString one;
+  one.Add("/tmp/DIRUVAVER.bin");
+  EXPECT_TRUE(files->OnDropFiles(0, 0, one));
+  EXPECT_TRUE(
+      pumpUntil([&status] { return status.GetValue() == "Please Plug KESTRO-HD Device!"; }));
+  pump(std::chrono::milliseconds(1500));
+  answer.Stop();
 }
 
 }  // namespace
