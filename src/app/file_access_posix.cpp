@@ -80,6 +80,8 @@ std::string otherLinks(nlink_t links) {
 
 }  // namespace
 
+namespace {
+
 // The file whole, when `accepts` takes its length.
 template <class Accepts>
 ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
@@ -126,6 +128,8 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
 }
+
+}  // namespace
 
 ReadResult readWholeFile(const std::filesystem::path& path,
                          std::span<const std::uintmax_t> acceptedSizes) {

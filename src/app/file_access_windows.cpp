@@ -62,6 +62,8 @@ std::string notRegular(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
 // The file whole, when `accepts` takes its length.
 template <class Accepts>
 ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
@@ -102,6 +104,8 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
 }
+
+}  // namespace
 
 ReadResult readWholeFile(const std::filesystem::path& path,
                          std::span<const std::uintmax_t> acceptedSizes) {

@@ -55,6 +55,7 @@ class ProfileReader : public nlohmann::json_sax<Json> {
   }
 
   bool start_array(std::size_t) override { return wrongType("a list"); }
+  // Never reached: no list gets this far.
   bool end_array() override { return false; }
 
   bool parse_error(std::size_t position, const std::string&,

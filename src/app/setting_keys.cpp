@@ -212,6 +212,8 @@ ParsedChange refused(std::string message) {
   return ParsedChange{std::nullopt, std::move(message)};
 }
 
+// The Advanced page has no radio buttons and only three pages have a list; no key names
+// another, so those cases never reach the end.
 RadioButtons& radioButtonsOf(SettingsPages& pages, PageId page) {
   switch (page) {
     case PageId::general:
