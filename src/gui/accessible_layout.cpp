@@ -8,10 +8,12 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "gui/accessible_names.h"
 #include "gui/resource_window.h"
+#include "pages/adv_set_sliders.h"
 
 namespace kestro::gui {
 namespace {
@@ -28,35 +30,25 @@ struct NamedControl {
   int id;
   const char* name;
   Reads reads;
-  std::span<const char* const> positionTexts = {};
+  std::span<const std::string_view> positionTexts = {};  // top position first
 };
-
-// The texts beside the Advanced page's sliders, top position first.
-constexpr std::array<const char*, 5> strengthTexts{"High", "Higher", "Normal", "Lower", "Low"};
-constexpr std::array<const char*, 13> exposureTexts{"+2.0", "+1.7", "+1.3", "+1.0", "+0.7",
-                                                    "+0.3", "0",    "-0.3", "-0.7", "-1.0",
-                                                    "-1.3", "-1.7", "-2.0"};
-constexpr std::array<const char*, 8> colorOptionTexts{"Mono",   "Sepia", "Cooler", "Cool",
-                                                      "Normal", "Warm",  "Warmer", "Vivid"};
-constexpr std::array<const char*, 6> whiteBalanceTexts{"Auto",     "Sunny",        "Cloudy",
-                                                       "Tungsten", "Fluorescent1", "Fluorescent2"};
 
 // Controls whose own texts do not say what they are. Radio buttons are not here: their texts and
 // their boxes say it (describeRadioGroups).
 // clang-format off
 const std::array<NamedControl, 11> namedControls{{
-    // layout         id    name              reads as
+    // layout         id    name              reads as              position texts
     {"main_dialog",   1000, "Settings",       Reads::name},
     {"main_dialog",   1001, "Status",         Reads::liveStatus},
     {"main_dialog",   2034, "KESTRO-HD logo", Reads::name},
     {"general_page",  3030, "Date",           Reads::nameWithParts},
     {"general_page",  3032, "Time",           Reads::nameWithParts},
-    {"advanced_page", 1050, "Sharpness",      Reads::positionTexts, strengthTexts},
-    {"advanced_page", 1051, "Exposure",       Reads::positionTexts, exposureTexts},
-    {"advanced_page", 1052, "Contrast",       Reads::positionTexts, strengthTexts},
-    {"advanced_page", 1053, "Saturation",     Reads::positionTexts, strengthTexts},
-    {"advanced_page", 1054, "Color Option",   Reads::positionTexts, colorOptionTexts},
-    {"advanced_page", 1055, "White Balance",  Reads::positionTexts, whiteBalanceTexts},
+    {"advanced_page", 1050, "Sharpness",      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
+    {"advanced_page", 1051, "Exposure",       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
+    {"advanced_page", 1052, "Contrast",       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
+    {"advanced_page", 1053, "Saturation",     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
+    {"advanced_page", 1054, "Color Option",   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
+    {"advanced_page", 1055, "White Balance",  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
 }};
 // clang-format on
 
@@ -80,10 +72,14 @@ void describe(wxWindow& root, const NamedControl& named) {
     case Reads::liveStatus:
       setLiveStatus(controlById<wxTextCtrl>(root, named.id), named.name);
       return;
-    case Reads::positionTexts:
-      setSliderTexts(controlById<wxSlider>(root, named.id), named.name,
-                     std::vector<wxString>(named.positionTexts.begin(), named.positionTexts.end()));
+    case Reads::positionTexts: {
+      std::vector<wxString> texts;
+      for (const std::string_view text : named.positionTexts) {
+        texts.push_back(wxString::FromUTF8(text.data(), text.size()));
+      }
+      setSliderTexts(controlById<wxSlider>(root, named.id), named.name, texts);
       return;
+    }
   }
 }
 
