@@ -136,6 +136,8 @@ MAIN = [
     ("status bar", "", "Status", ""),
     ("push button", "", "Load", ""),
     ("push button", "", "Generate", ""),
+    ("push button", "", "Save profile...", ""),
+    ("push button", "", "Apply profile...", ""),
     ("push button", "", "About", ""),
 ]
 
