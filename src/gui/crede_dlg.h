@@ -8,6 +8,7 @@
 
 #include "app/main_commands.h"
 #include "app/settings_pages.h"
+#include "app/start_up.h"
 #include "device/sysfs_enumeration.h"
 #include "gui/advanced_page.h"
 #include "gui/file_dialogs_wx.h"
@@ -15,6 +16,7 @@
 #include "gui/message_sink_wx.h"
 #include "gui/photo_page.h"
 #include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "gui/status_line_wx.h"
 #include "gui/video1080_page.h"
 #include "gui/video720_page.h"
@@ -30,6 +32,9 @@ class CrededeDlg : public ResourceDialog {
 
   // Shows the page of tab `selection`; any selection that is not a tab shows the General page.
   void OnSelchangeTab(int selection);
+
+  // The page under `tab`; its controls may not be built yet.
+  SettingsPage& page(TabPage tab);
 
   const CSettingsImage& image() const { return image_; }
 
