@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/transfer_image.h"
+#include "gui/radio_buttons_wx.h"
+#include "gui/resource_window.h"
 #include "gui_test_support.h"
 #include "settings/settings_image.h"
 #include "support/control_models.h"
@@ -175,6 +177,34 @@ TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   EXPECT_EQ(gui::controlById<wxChoice>(main.video720(), 1061).GetSelection(), 6);
   main.selectTab(4);
   EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1051).GetValue(), 11);  // exposure
+}
+
+// The kept states reach the built buttons as they were set: a group cleared of every button shows
+// none, though the toolkit builds each group with its first button checked.
+TEST(LazyPages, KeptRadioStatesReachTheBuiltButtonsExactly) {
+  ShownMainDialog main;
+  gui::WxRadioButtons buttons;
+  const std::vector<int> photoSize{1017, 1020, 1018, 1019};
+  const std::vector<int> selfTimer{3029, 4030, 3031, 2032};
+  for (int id : photoSize) {
+    buttons.setCheck(id, false);
+  }
+  for (int id : selfTimer) {
+    buttons.setCheck(id, id == 3031);
+  }
+  EXPECT_FALSE(buttons.isChecked(1017));
+  EXPECT_TRUE(buttons.isChecked(3031));
+
+  auto* controls = new gui::ResourcePanel(&main.dialog(), "photo_page");
+  controls->Hide();
+  buttons.attach(*controls);
+  for (int id : photoSize) {
+    EXPECT_FALSE(radio(*controls, id).GetValue()) << id;
+    EXPECT_FALSE(buttons.isChecked(id)) << id;
+  }
+  for (int id : selfTimer) {
+    EXPECT_EQ(radio(*controls, id).GetValue(), id == 3031) << id;
+  }
 }
 
 }  // namespace
