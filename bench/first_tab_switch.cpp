@@ -1,6 +1,8 @@
 // Measures, in a real window, how long the first switch to each tab takes: from a real mouse
 // click on the tab (through the X server) to the end of the first paint of the page it shows.
-// Prints one line: the milliseconds for tabs 1 to 4, in that order.
+// Prints one line: for tabs 1 to 4 in that order, the milliseconds of wall time, then the
+// milliseconds of CPU time the program spent in the same span (which a busy machine inflates far
+// less than wall time).
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -10,9 +12,11 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "gui/crede_dlg.h"
 #include "gui/resource_window.h"
@@ -21,6 +25,12 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double cpuMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class BenchApp : public wxApp {
  public:
@@ -54,9 +64,9 @@ std::optional<wxPoint> tabCentre(wxNotebook& tabs, int tab) {
   return tabs.ClientToScreen(wxPoint((left + right) / 2, y));
 }
 
-// Milliseconds from the click on `tab` until its page has been painted and the toolkit is idle
-// again, that is until the frame that shows the page is finished.
-std::optional<double> firstSwitch(wxNotebook& tabs, int tab) {
+// Milliseconds of wall time and of CPU time from the click on `tab` until its page has been
+// painted and the toolkit is idle again, that is until the frame that shows the page is finished.
+std::optional<std::pair<double, double>> firstSwitch(wxNotebook& tabs, int tab) {
   const std::optional<wxPoint> where = tabCentre(tabs, tab);
   if (!where) {
     return std::nullopt;
@@ -79,16 +89,18 @@ std::optional<double> firstSwitch(wxNotebook& tabs, int tab) {
   page.Bind(wxEVT_PAINT, onPaint);
   wxTheApp->Bind(wxEVT_IDLE, onIdle);
   const Clock::time_point start = Clock::now();
+  const double cpuStart = cpuMilliseconds();
   input.MouseClick();
   pumpUntil([&idleAfterPaint] { return idleAfterPaint; });
   const double milliseconds =
       std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double cpu = cpuMilliseconds() - cpuStart;
   page.Unbind(wxEVT_PAINT, onPaint);
   wxTheApp->Unbind(wxEVT_IDLE, onIdle);
   if (!idleAfterPaint || tabs.GetSelection() != tab) {
     return std::nullopt;
   }
-  return milliseconds;
+  return std::pair{milliseconds, cpu};
 }
 
 }  // namespace
@@ -112,16 +124,21 @@ int main(int argc, char** argv) {
     pumpUntil([&settled] { return Clock::now() >= settled; });
 
     auto& tabs = kestro::gui::controlById<wxNotebook>(dialog, 1000);
-    for (int tab = 1; tab <= 4; ++tab) {
-      const std::optional<double> milliseconds = firstSwitch(tabs, tab);
-      if (!milliseconds) {
+    std::array<std::pair<double, double>, 4> times{};
+    for (int tab = 1; tab <= 4 && status == 0; ++tab) {
+      const std::optional<std::pair<double, double>> time = firstSwitch(tabs, tab);
+      if (!time) {
         std::fprintf(stderr, "first_tab_switch: tab %d did not show\n", tab);
         status = 1;
-        break;
+      } else {
+        times[static_cast<size_t>(tab - 1)] = *time;
       }
-      std::printf("%s%.1f", tab == 1 ? "" : " ", *milliseconds);
     }
-    std::printf("\n");
+    if (status == 0) {
+      std::printf("%.1f %.1f %.1f %.1f %.1f %.1f %.1f %.1f\n", times[0].first, times[1].first,
+                  times[2].first, times[3].first, times[0].second, times[1].second, times[2].second,
+                  times[3].second);
+    }
     dialog.Destroy();
     wxTheApp->ProcessPendingEvents();
   }

@@ -44,16 +44,17 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- bash -
   echo
   "${measure[@]}" --gl-probe "${programs[@]}"
   echo
-  echo "First switch to each tab, ms from the click on the tab to its page drawn, $RUNS starts:"
-  echo "  1080P    720P   Photo  Advanced"
+  echo "First switch to each tab, ms from the click on the tab to its page drawn, $RUNS starts"
+  echo "(wall time, then the CPU time the tool spent in the same span):"
+  echo "  1080P    720P   Photo  Advanced |  1080P    720P   Photo  Advanced (CPU)"
   rm -f "$BENCH_DIR/tab_switches"
   for ((run = 0; run < RUNS; ++run)); do
-    times=$("$BENCH_DIR/bench/first_tab_switch")
-    echo "$times" | awk "{printf \"%7.1f %7.1f %7.1f %7.1f\n\", \$1, \$2, \$3, \$4}"
-    echo "$times" >>"$BENCH_DIR/tab_switches"
+    "$BENCH_DIR/bench/first_tab_switch" | tee -a "$BENCH_DIR/tab_switches" |
+      awk "{printf \"%7.1f %7.1f %7.1f %7.1f   | %7.1f %7.1f %7.1f %7.1f\n\", \$1, \$2, \$3, \$4, \$5, \$6, \$7, \$8}"
   done
   echo "medians:"
-  for column in 1 2 3 4; do
+  for column in 1 2 3 4 5 6 7 8; do
+    ((column == 5)) && printf "  | "
     cut -d" " -f"$column" "$BENCH_DIR/tab_switches" | sort -n |
       awk "{v[NR] = \$1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                              printf \"%7.1f \", m}"
