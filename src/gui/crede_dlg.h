@@ -33,12 +33,11 @@ class CrededeDlg : public ResourceDialog {
   // Shows the page of tab `selection`; any selection that is not a tab shows the General page.
   void OnSelchangeTab(int selection);
 
-  // The page under `tab`; its controls may not be built yet.
-  SettingsPage& page(TabPage tab);
-
   const CSettingsImage& image() const { return image_; }
 
  private:
+  // The page under `tab`; its controls may not be built yet.
+  SettingsPage& page(TabPage tab);
   void OnLoad(wxCommandEvent& event);
   void OnGenerate(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);
