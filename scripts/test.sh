@@ -11,6 +11,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_GUI=ON -DKESTRO_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# A short run of the start-up benchmark, so that it keeps working; it never fails on a time.
+scripts/bench-startup.sh --runs 2 --build-dir build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRO_GUI=OFF \
   -DKESTRO_SANITIZE=ON -DKESTRO_WERROR=ON >/dev/null

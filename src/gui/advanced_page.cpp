@@ -12,17 +12,24 @@ constexpr int whiteBalanceId = 1055;
 
 }  // namespace
 
-AdvancedPage::AdvancedPage(wxWindow* parent)
-    : ResourcePanel(parent, "advanced_page"),
-      sharpnessSlider_(controlById<wxSlider>(*this, sharpnessId)),
-      whiteBalanceSlider_(controlById<wxSlider>(*this, whiteBalanceId)),
-      colorOptionSlider_(controlById<wxSlider>(*this, colorOptionId)),
-      saturationSlider_(controlById<wxSlider>(*this, saturationId)),
-      contrastSlider_(controlById<wxSlider>(*this, contrastId)),
-      exposureSlider_(controlById<wxSlider>(*this, exposureId)),
+AdvancedPage::AdvancedPage(wxWindow& tabControl)
+    : SettingsPage(tabControl, "advanced_page"),
+      sharpnessSlider_(sharpnessId),
+      whiteBalanceSlider_(whiteBalanceId),
+      colorOptionSlider_(colorOptionId),
+      saturationSlider_(saturationId),
+      contrastSlider_(contrastId),
+      exposureSlider_(exposureId),
       logic_(sharpnessSlider_, whiteBalanceSlider_, colorOptionSlider_, saturationSlider_,
              contrastSlider_, exposureSlider_) {
   logic_.OnInitDialog();
+}
+
+void AdvancedPage::attach(wxWindow& controls) {
+  for (WxSliderControl* slider : {&sharpnessSlider_, &whiteBalanceSlider_, &colorOptionSlider_,
+                                  &saturationSlider_, &contrastSlider_, &exposureSlider_}) {
+    slider->attach(controls);
+  }
 }
 
 }  // namespace kestro::gui

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "gui/slider_control_wx.h"
 #include "pages/adv_set_dlg.h"
 
 namespace kestro::gui {
 
 // The "Advanced Settings" page. Its sliders get their ranges and start-up positions as soon as
-// the page exists.
-class AdvancedPage : public ResourcePanel {
+// the page exists, whether or not its controls are built yet.
+class AdvancedPage : public SettingsPage {
  public:
-  explicit AdvancedPage(wxWindow* parent);
+  explicit AdvancedPage(wxWindow& tabControl);
 
   CAdvSetDlg& logic() { return logic_; }
 
  private:
+  void attach(wxWindow& controls) override;
+
   WxSliderControl sharpnessSlider_;
   WxSliderControl whiteBalanceSlider_;
   WxSliderControl colorOptionSlider_;

@@ -68,11 +68,13 @@ CrededeDlg::CrededeDlg()
   statusLine_.setText("Please Plug KESTRO-HD Device!");
   image_.Reset();
 
-  generalPage_ = new GeneralPage(&tabControl_);
-  photoPage_ = new PhotoPage(&tabControl_);
-  video1080Page_ = new Video1080Page(&tabControl_);
-  video720Page_ = new Video720Page(&tabControl_);
-  advancedPage_ = new AdvancedPage(&tabControl_);
+  // The General page builds its controls now, being the page shown first; every other page
+  // builds them when it is first shown (see SettingsPage::controls).
+  generalPage_ = new GeneralPage(tabControl_);
+  photoPage_ = new PhotoPage(tabControl_);
+  video1080Page_ = new Video1080Page(tabControl_);
+  video720Page_ = new Video720Page(tabControl_);
+  advancedPage_ = new AdvancedPage(tabControl_);
 
   struct Tab {
     wxWindow* page;
@@ -104,6 +106,15 @@ CrededeDlg::CrededeDlg()
   commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, devices_);
   profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
 
+  // The page about to be shown gets its controls before the toolkit shows it, so the first frame
+  // that shows the page shows it whole.
+  Bind(
+      wxEVT_NOTEBOOK_PAGE_CHANGING,
+      [this](wxBookCtrlEvent& event) {
+        page(pageForTab(event.GetSelection())).controls();
+        event.Skip();
+      },
+      tabControlId);
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
       [this](wxBookCtrlEvent& event) { OnSelchangeTab(event.GetSelection()); }, tabControlId);
@@ -119,10 +130,27 @@ CrededeDlg::CrededeDlg()
 }
 
 void CrededeDlg::OnSelchangeTab(int selection) {
-  const int wanted = static_cast<int>(pageForTab(selection));
-  if (tabControl_.GetSelection() != wanted) {
+  const TabPage wanted = pageForTab(selection);
+  page(wanted).controls();
+  if (tabControl_.GetSelection() != static_cast<int>(wanted)) {
     tabControl_.ChangeSelection(static_cast<size_t>(wanted));
   }
+}
+
+SettingsPage& CrededeDlg::page(TabPage tab) {
+  switch (tab) {
+    case TabPage::video1080:
+      return *video1080Page_;
+    case TabPage::video720:
+      return *video720Page_;
+    case TabPage::photo:
+      return *photoPage_;
+    case TabPage::advanced:
+      return *advancedPage_;
+    case TabPage::general:
+      break;
+  }
+  return *generalPage_;
 }
 
 void CrededeDlg::OnLoad(wxCommandEvent&) {

@@ -9,6 +9,7 @@
 #include "app/main_commands.h"
 #include "app/profile_commands.h"
 #include "app/settings_pages.h"
+#include "app/start_up.h"
 #include "device/sysfs_enumeration.h"
 #include "gui/advanced_page.h"
 #include "gui/file_dialogs_wx.h"
@@ -16,6 +17,7 @@
 #include "gui/message_sink_wx.h"
 #include "gui/photo_page.h"
 #include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "gui/status_line_wx.h"
 #include "gui/video1080_page.h"
 #include "gui/video720_page.h"
@@ -40,6 +42,8 @@ class CrededeDlg : public ResourceDialog {
   void OpenFile(const std::filesystem::path& path);
 
  private:
+  // The page under `tab`; its controls may not be built yet.
+  SettingsPage& page(TabPage tab);
   void OnLoad(wxCommandEvent& event);
   void OnGenerate(wxCommandEvent& event);
   void OnAbout(wxCommandEvent& event);

@@ -18,12 +18,12 @@ void WxDatePicker::setTime(std::time_t instant) {
   if (date.year == 0) {
     return;
   }
-  picker_.SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(date.day),
-                              static_cast<wxDateTime::Month>(date.month - 1), date.year));
+  picker_->SetValue(wxDateTime(static_cast<wxDateTime::wxDateTime_t>(date.day),
+                               static_cast<wxDateTime::Month>(date.month - 1), date.year));
 }
 
 std::time_t WxDatePicker::getTime() const {
-  const wxDateTime day = picker_.GetValue();
+  const wxDateTime day = picker_->GetValue();
   if (!day.IsValid()) {
     return -1;
   }
@@ -39,14 +39,14 @@ void WxTimePicker::setTime(std::time_t instant) {
   if (time.hour < 0) {
     return;
   }
-  picker_.SetTime(time.hour, time.minute, time.second);
+  picker_->SetTime(time.hour, time.minute, time.second);
 }
 
 std::time_t WxTimePicker::getTime() const {
   int hour = 0;
   int minute = 0;
   int second = 0;
-  if (!picker_.GetTime(&hour, &minute, &second)) {
+  if (!picker_->GetTime(&hour, &minute, &second)) {
     return -1;
   }
   // Only the time of day counts. It goes on a fixed mid-January day, far from any clock change,

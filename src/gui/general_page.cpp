@@ -1,5 +1,7 @@
 #include "gui/general_page.h"
 
+#include "gui/resource_window.h"
+
 namespace kestro::gui {
 namespace {
 
@@ -8,8 +10,8 @@ constexpr int datePickerId = 3030;
 constexpr int timePickerId = 3032;
 
 // The years the camera's clock accepts; a date outside them would come back as 15 May 2015.
-wxDatePickerCtrl& cameraDatePicker(wxWindow& page) {
-  auto& picker = controlById<wxDatePickerCtrl>(page, datePickerId);
+wxDatePickerCtrl& cameraDatePicker(wxWindow& controls) {
+  auto& picker = controlById<wxDatePickerCtrl>(controls, datePickerId);
   picker.SetRange(wxDateTime(1, wxDateTime::Jan, 2000),
                   wxDateTime(31, wxDateTime::Dec, 2050, 23, 59, 59));
   return picker;
@@ -17,8 +19,8 @@ wxDatePickerCtrl& cameraDatePicker(wxWindow& page) {
 
 // wx lays out the time picker's text and arrows only when the picker's size changes, and it never
 // does after the layout has sized it; without this the arrows cover the time.
-wxTimePickerCtrl& laidOutTimePicker(wxWindow& page) {
-  auto& picker = controlById<wxTimePickerCtrl>(page, timePickerId);
+wxTimePickerCtrl& laidOutTimePicker(wxWindow& controls) {
+  auto& picker = controlById<wxTimePickerCtrl>(controls, timePickerId);
   const wxSize size = picker.GetSize();
   picker.SetSize(size - wxSize(1, 0));
   picker.SetSize(size);
@@ -27,12 +29,18 @@ wxTimePickerCtrl& laidOutTimePicker(wxWindow& page) {
 
 }  // namespace
 
-GeneralPage::GeneralPage(wxWindow* parent)
-    : ResourcePanel(parent, "general_page"),
-      buttons_(*this),
-      languageBox_(controlById<wxChoice>(*this, languageBoxId)),
-      datePicker_(cameraDatePicker(*this)),
-      timePicker_(laidOutTimePicker(*this)),
-      logic_(buttons_, languageBox_, datePicker_, timePicker_) {}
+GeneralPage::GeneralPage(wxWindow& tabControl)
+    : SettingsPage(tabControl, "general_page"),
+      languageBox_(languageBoxId),
+      logic_(buttons_, languageBox_, datePicker_, timePicker_) {
+  controls();
+}
+
+void GeneralPage::attach(wxWindow& controls) {
+  buttons_.attach(controls);
+  languageBox_.attach(controls);
+  datePicker_.attach(cameraDatePicker(controls));
+  timePicker_.attach(laidOutTimePicker(controls));
+}
 
 }  // namespace kestro::gui

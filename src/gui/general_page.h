@@ -3,19 +3,22 @@
 #include "gui/date_time_picker_wx.h"
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
-#include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "pages/system_set.h"
 
 namespace kestro::gui {
 
-// The "General Settings" page.
-class GeneralPage : public ResourcePanel {
+// The "General Settings" page. It is the page shown at start-up, so it builds its controls at
+// once.
+class GeneralPage : public SettingsPage {
  public:
-  explicit GeneralPage(wxWindow* parent);
+  explicit GeneralPage(wxWindow& tabControl);
 
   CSystemSet& logic() { return logic_; }
 
  private:
+  void attach(wxWindow& controls) override;
+
   WxRadioButtons buttons_;
   WxListControl languageBox_;
   WxDatePicker datePicker_;

@@ -2,15 +2,21 @@
 
 #include <wx/choice.h>
 
+#include <string>
+#include <vector>
+
 #include "pages/list_control.h"
 
 namespace kestro::gui {
 
 // A list served by a read-only drop-down: only the selected index ever counts, so there is no
 // edit field whose text could disagree with it.
+//
+// Until its page's controls are built the items and the selection are kept here, and the built
+// drop-down is given them.
 class WxListControl : public ListControl {
  public:
-  explicit WxListControl(wxChoice& choice) : choice_(choice) {}
+  explicit WxListControl(int controlId) : controlId_(controlId) {}
 
   void addItem(std::string_view text) override;
   int itemCount() const override;
@@ -18,8 +24,14 @@ class WxListControl : public ListControl {
   void select(int index) override;
   int selectedIndex() const override;
 
+  // From now on the drop-down on `controls` is the list.
+  void attach(wxWindow& controls);
+
  private:
-  wxChoice& choice_;
+  int controlId_;
+  wxChoice* choice_ = nullptr;
+  std::vector<std::string> keptItems_;
+  int keptSelection_ = wxNOT_FOUND;
 };
 
 }  // namespace kestro::gui

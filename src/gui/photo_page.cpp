@@ -2,7 +2,11 @@
 
 namespace kestro::gui {
 
-PhotoPage::PhotoPage(wxWindow* parent)
-    : ResourcePanel(parent, "photo_page"), buttons_(*this), logic_(buttons_) {}
+PhotoPage::PhotoPage(wxWindow& tabControl)
+    : SettingsPage(tabControl, "photo_page"), logic_(buttons_) {}
+
+void PhotoPage::attach(wxWindow& controls) {
+  buttons_.attach(controls);
+}
 
 }  // namespace kestro::gui

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "gui/radio_buttons_wx.h"
-#include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "pages/photo_set.h"
 
 namespace kestro::gui {
 
 // The "Photo Settings" page.
-class PhotoPage : public ResourcePanel {
+class PhotoPage : public SettingsPage {
  public:
-  explicit PhotoPage(wxWindow* parent);
+  explicit PhotoPage(wxWindow& tabControl);
 
   CPhotoSet& logic() { return logic_; }
 
  private:
+  void attach(wxWindow& controls) override;
+
   WxRadioButtons buttons_;
   CPhotoSet logic_;
 };

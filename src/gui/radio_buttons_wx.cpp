@@ -5,9 +5,9 @@
 #include "gui/resource_window.h"
 
 namespace kestro::gui {
+namespace {
 
-void WxRadioButtons::setCheck(int controlId, bool checked) {
-  auto& button = controlById<wxRadioButton>(panel_, controlId);
+void setButton(wxRadioButton& button, bool checked) {
   if (checked) {
     button.SetValue(true);
   } else if (button.GetValue()) {
@@ -15,8 +15,36 @@ void WxRadioButtons::setCheck(int controlId, bool checked) {
   }
 }
 
+}  // namespace
+
+void WxRadioButtons::setCheck(int controlId, bool checked) {
+  if (controls_ == nullptr) {
+    kept_[controlId] = checked;
+    return;
+  }
+  setButton(controlById<wxRadioButton>(*controls_, controlId), checked);
+}
+
 bool WxRadioButtons::isChecked(int controlId) const {
-  return controlById<wxRadioButton>(panel_, controlId).GetValue();
+  if (controls_ == nullptr) {
+    const auto kept = kept_.find(controlId);
+    return kept != kept_.end() && kept->second;
+  }
+  return controlById<wxRadioButton>(*controls_, controlId).GetValue();
+}
+
+void WxRadioButtons::attach(wxWindow& controls) {
+  controls_ = &controls;
+  // The buttons come up with each group's first one checked. Clearing first and checking after
+  // gives every group the one checked button, or none, that it had here, in any id order.
+  for (const bool checked : {false, true}) {
+    for (const auto& [id, keptChecked] : kept_) {
+      if (keptChecked == checked) {
+        setButton(controlById<wxRadioButton>(controls, id), checked);
+      }
+    }
+  }
+  kept_.clear();
 }
 
 }  // namespace kestro::gui

@@ -5,10 +5,9 @@
 
 namespace kestro::gui {
 
-// A panel built from a compiled-in layout. The base class loads it, so every control exists
-// before the members of a derived class are constructed.
+// A panel built from a compiled-in layout: a settings page's controls.
 class ResourcePanel : public wxPanel {
- protected:
+ public:
   ResourcePanel(wxWindow* parent, const char* resourceName);
 };
 

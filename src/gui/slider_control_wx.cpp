@@ -2,24 +2,50 @@
 
 #include <algorithm>
 
+#include "gui/resource_window.h"
+
 namespace kestro::gui {
 
 void WxSliderControl::setRange(int minimum, int maximum, bool) {
-  slider_.SetRange(minimum, maximum);
+  if (slider_ == nullptr) {
+    keptMinimum_ = minimum;
+    keptMaximum_ = maximum;
+    keptPosition_ = std::clamp(keptPosition_, minimum, maximum);
+    return;
+  }
+  slider_->SetRange(minimum, maximum);
 }
 
 void WxSliderControl::setTicFreq(int frequency) {
-  slider_.SetTickFreq(frequency);
+  if (slider_ == nullptr) {
+    keptTickFrequency_ = frequency;
+    return;
+  }
+  slider_->SetTickFreq(frequency);
 }
 
 // A loaded value may lie anywhere; clamping here keeps the nearest-end rule whatever the toolkit
 // would do with it.
 void WxSliderControl::setPos(int position) {
-  slider_.SetValue(std::clamp(position, slider_.GetMin(), slider_.GetMax()));
+  if (slider_ == nullptr) {
+    keptPosition_ = std::clamp(position, keptMinimum_, keptMaximum_);
+    return;
+  }
+  slider_->SetValue(std::clamp(position, slider_->GetMin(), slider_->GetMax()));
 }
 
 int WxSliderControl::getPos() const {
-  return slider_.GetValue();
+  if (slider_ == nullptr) {
+    return keptPosition_;
+  }
+  return slider_->GetValue();
+}
+
+void WxSliderControl::attach(wxWindow& controls) {
+  slider_ = &controlById<wxSlider>(controls, controlId_);
+  slider_->SetRange(keptMinimum_, keptMaximum_);
+  slider_->SetTickFreq(keptTickFrequency_);
+  slider_->SetValue(keptPosition_);
 }
 
 }  // namespace kestro::gui

@@ -7,10 +7,14 @@ constexpr int timeLapseBoxId = 1082;
 
 }  // namespace
 
-Video1080Page::Video1080Page(wxWindow* parent)
-    : ResourcePanel(parent, "video1080_page"),
-      buttons_(*this),
-      timeLapseBox_(controlById<wxChoice>(*this, timeLapseBoxId)),
+Video1080Page::Video1080Page(wxWindow& tabControl)
+    : SettingsPage(tabControl, "video1080_page"),
+      timeLapseBox_(timeLapseBoxId),
       logic_(buttons_, timeLapseBox_) {}
+
+void Video1080Page::attach(wxWindow& controls) {
+  buttons_.attach(controls);
+  timeLapseBox_.attach(controls);
+}
 
 }  // namespace kestro::gui

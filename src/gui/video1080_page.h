@@ -2,19 +2,21 @@
 
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
-#include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "pages/movie_set.h"
 
 namespace kestro::gui {
 
 // The "1080P Video Settings" page.
-class Video1080Page : public ResourcePanel {
+class Video1080Page : public SettingsPage {
  public:
-  explicit Video1080Page(wxWindow* parent);
+  explicit Video1080Page(wxWindow& tabControl);
 
   CMovieSetFHD& logic() { return logic_; }
 
  private:
+  void attach(wxWindow& controls) override;
+
   WxRadioButtons buttons_;
   WxListControl timeLapseBox_;
   CMovieSetFHD logic_;

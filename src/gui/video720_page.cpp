@@ -7,10 +7,14 @@ constexpr int timeLapseBoxId = 1061;
 
 }  // namespace
 
-Video720Page::Video720Page(wxWindow* parent)
-    : ResourcePanel(parent, "video720_page"),
-      buttons_(*this),
-      timeLapseBox_(controlById<wxChoice>(*this, timeLapseBoxId)),
+Video720Page::Video720Page(wxWindow& tabControl)
+    : SettingsPage(tabControl, "video720_page"),
+      timeLapseBox_(timeLapseBoxId),
       logic_(buttons_, timeLapseBox_) {}
+
+void Video720Page::attach(wxWindow& controls) {
+  buttons_.attach(controls);
+  timeLapseBox_.attach(controls);
+}
 
 }  // namespace kestro::gui

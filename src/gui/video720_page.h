@@ -2,19 +2,21 @@
 
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
-#include "gui/resource_window.h"
+#include "gui/settings_page.h"
 #include "pages/movie_set.h"
 
 namespace kestro::gui {
 
 // The "720P Video Settings" page.
-class Video720Page : public ResourcePanel {
+class Video720Page : public SettingsPage {
  public:
-  explicit Video720Page(wxWindow* parent);
+  explicit Video720Page(wxWindow& tabControl);
 
   CMovieSet& logic() { return logic_; }
 
  private:
+  void attach(wxWindow& controls) override;
+
   WxRadioButtons buttons_;
   WxListControl timeLapseBox_;
   CMovieSet logic_;

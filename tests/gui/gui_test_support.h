@@ -35,10 +35,15 @@ class ShownMainDialog {
 
   gui::CrededeDlg& dialog() { return *dialog_; }
   wxNotebook& tabs();
+  // The page under `tab`, its controls built as its first showing would build them.
   template <class Page>
   Page& page(int tab) {
-    return dynamic_cast<Page&>(*tabs().GetPage(static_cast<size_t>(tab)));
+    auto& page = dynamic_cast<Page&>(*tabs().GetPage(static_cast<size_t>(tab)));
+    page.controls();
+    return page;
   }
+  // The panel that holds the controls of the page under `tab`, built if they were not yet.
+  wxWindow& pageControls(int tab) { return page<gui::SettingsPage>(tab).controls(); }
   gui::GeneralPage& general() { return page<gui::GeneralPage>(0); }
   gui::Video1080Page& video1080() { return page<gui::Video1080Page>(1); }
   gui::Video720Page& video720() { return page<gui::Video720Page>(2); }

@@ -82,7 +82,7 @@ TEST(Layout, EveryTabIsVisibleWithoutScrolling) {
 TEST(Layout, NothingIsClippedAtTheDefaultFont) {
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
-    wxWindow& page = *main.tabs().GetPage(tab);
+    wxWindow& page = main.pageControls(static_cast<int>(tab));
     const wxSize layout =
         page.ConvertDialogToPixels(tab == 4 ? wxSize(359, 180) : wxSize(352, 177));
     EXPECT_GE(page.GetClientSize().x, layout.x) << "tab " << tab;
@@ -108,7 +108,7 @@ TEST(Layout, NothingIsClippedAtTheDefaultFont) {
 TEST(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
-    const std::vector<wxWindow*> controls = shownControls(*main.tabs().GetPage(tab));
+    const std::vector<wxWindow*> controls = shownControls(main.pageControls(static_cast<int>(tab)));
     for (wxWindow* control : controls) {
       if (dynamic_cast<wxStaticBox*>(control) != nullptr) {
         continue;

@@ -40,7 +40,7 @@ std::vector<int> checkedIds(wxWindow& page, const std::vector<int>& ids) {
 TEST(RadioGroups, EveryGroupInTheLayoutsIsItsTableRowEndingInAHiddenButton) {
   ShownMainDialog main;
   for (const PageGroups& page : pagesWithGroups) {
-    wxWindow& panel = *main.tabs().GetPage(static_cast<size_t>(page.tab));
+    wxWindow& panel = main.pageControls(page.tab);
     int visibleButtons = 0;
     for (const std::vector<int>& ids : radioGroupIds(page.groups)) {
       std::vector<int> members;

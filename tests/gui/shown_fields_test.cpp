@@ -176,7 +176,7 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
     TransferImage(image, pages, status, true);
     pump();
     for (const FieldOnPage& row : fieldsOnPages) {
-      wxWindow& page = *main.tabs().GetPage(static_cast<size_t>(row.tab));
+      wxWindow& page = main.pageControls(row.tab);
       EXPECT_EQ(shownUnder(page, row.label), row.loads[load].text)
           << row.label << " on tab " << row.tab;
     }

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Measures how soon the tool's window is up and what starting up costs, side by side with a bare
+# wxWidgets dialog built against the same wxWidgets, and how long the first switch to each tab
+# takes. Both programs are built in Release and run alternately under Xvfb with a D-Bus session.
+#
+#   scripts/bench-startup.sh [--runs N] [--build-dir DIR]
+#
+# N runs of each program (10 by default) in two settings: as on a desktop where a GTK program has
+# run before, then with every run probing OpenGL as the first GTK program on a display does.
+# Then N fresh starts of the tool, each timing its first switch to every tab. It prints figures
+# and never fails on a time: only a program that cannot be built or run fails it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=10
+build=build-bench
+while (($# > 0)); do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --build-dir) build=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--build-dir DIR]" >&2; exit 2 ;;
+  esac
+done
+
+scripts/deps.sh --test
+
+# A build folder given here keeps its own build type (CI reuses its test build); the benchmark's
+# own folder is a Release build.
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_TESTS=OFF >/dev/null
+fi
+cmake -S . -B "$build" -DKESTRO_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target kestro-config bare_dialog measure_start_up \
+  first_tab_switch
+
+echo "Machine load before the runs: $(uptime)"
+export BENCH_DIR="$build" RUNS="$runs"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- bash -c '
+  set -euo pipefail
+  measure=("$BENCH_DIR/bench/measure_start_up" --runs "$RUNS")
+  programs=("$BENCH_DIR/bench/bare_dialog" "$BENCH_DIR/src/gui/kestro-config")
+  echo
+  "${measure[@]}" "${programs[@]}"
+  echo
+  "${measure[@]}" --gl-probe "${programs[@]}"
+  echo
+  echo "First switch to each tab, ms from the click on the tab to its page drawn, $RUNS starts"
+  echo "(wall time, then the CPU time the tool spent in the same span):"
+  echo "  1080P    720P   Photo  Advanced |  1080P    720P   Photo  Advanced (CPU)"
+  rm -f "$BENCH_DIR/tab_switches"
+  for ((run = 0; run < RUNS; ++run)); do
+    "$BENCH_DIR/bench/first_tab_switch" | tee -a "$BENCH_DIR/tab_switches" |
+      awk "{printf \"%7.1f %7.1f %7.1f %7.1f   | %7.1f %7.1f %7.1f %7.1f\n\", \$1, \$2, \$3, \$4, \$5, \$6, \$7, \$8}"
+  done
+  echo "medians:"
+  for column in 1 2 3 4 5 6 7 8; do
+    ((column == 5)) && printf "  | "
+    cut -d" " -f"$column" "$BENCH_DIR/tab_switches" | sort -n |
+      awk "{v[NR] = \$1} END {m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
+                             printf \"%7.1f \", m}"
+  done
+  echo
+  rm -f "$BENCH_DIR/tab_switches"
+' 2> >(grep -v -e "^dbus-daemon" -e "SpiRegistry daemon" >&2)
+echo "Machine load after the runs: $(uptime)"

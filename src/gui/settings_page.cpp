@@ -1,0 +1,24 @@
+#include "gui/settings_page.h"
+
+#include <wx/sizer.h>
+
+#include "gui/resource_window.h"
+
+namespace kestro::gui {
+
+SettingsPage::SettingsPage(wxWindow& tabControl, const char* layoutName)
+    : wxPanel(&tabControl), layoutName_(layoutName) {
+  SetSizer(new wxBoxSizer(wxVERTICAL));
+}
+
+wxWindow& SettingsPage::controls() {
+  if (controls_ == nullptr) {
+    controls_ = new ResourcePanel(this, layoutName_);
+    GetSizer()->Add(controls_, 1, wxEXPAND);
+    Layout();
+    attach(*controls_);
+  }
+  return *controls_;
+}
+
+}  // namespace kestro::gui
