@@ -32,6 +32,20 @@ wxString toText(const std::filesystem::path& path) {
 #endif
 }
 
+// The path the user chose, or nothing when the toolkit could not hand the name over: it turns a
+// name that is not valid in the file name encoding into an empty text, and an empty path would
+// otherwise become a file named ".bin" in the working folder.
+std::optional<std::filesystem::path> chosenPath(wxWindow* parent, const wxFileDialog& dialog) {
+  const wxString text = dialog.GetPath();
+  if (text.empty()) {
+    wxMessageBox("The chosen file's name cannot be used: it is not valid text in the system's "
+                 "file name encoding. Rename the file or choose another one.",
+                 wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, parent);
+    return std::nullopt;
+  }
+  return pathFromText(text);
+}
+
 bool somethingIsThere(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
@@ -44,8 +58,12 @@ std::optional<std::filesystem::path> askToOpen(wxWindow* parent, const wxString&
   if (dialog.ShowModal() != wxID_OK) {
     return std::nullopt;
   }
+  const std::optional<std::filesystem::path> chosen = chosenPath(parent, dialog);
+  if (!chosen) {
+    return std::nullopt;
+  }
   // A name typed without its extension means the file of that name, if there is one.
-  const std::filesystem::path typed = pathFromText(dialog.GetPath());
+  const std::filesystem::path& typed = *chosen;
   const std::filesystem::path withExtension = withDefaultExtension(typed, extension);
   if (!somethingIsThere(typed) && somethingIsThere(withExtension)) {
     return withExtension;
@@ -66,8 +84,11 @@ std::optional<std::filesystem::path> askToSave(wxWindow* parent, const wxString&
     if (dialog.ShowModal() != wxID_OK) {
       return std::nullopt;
     }
-    const std::filesystem::path chosen =
-        withDefaultExtension(pathFromText(dialog.GetPath()), extension);
+    const std::optional<std::filesystem::path> given = chosenPath(parent, dialog);
+    if (!given) {
+      continue;
+    }
+    const std::filesystem::path chosen = withDefaultExtension(*given, extension);
     if (!somethingIsThere(chosen)) {
       return chosen;
     }
