@@ -39,7 +39,32 @@ class Handle {
   HANDLE handle_;
 };
 
+// The system's own texts vary with the Windows version and language (wine words them
+// differently again), and "Access denied" for a folder says nothing useful. The failures a user
+// meets every day are worded as on every other platform; anything rarer keeps the system's text.
+struct KnownError {
+  DWORD code;
+  const char* text;
+};
+// clang-format off
+constexpr KnownError knownErrors[] = {
+    // code                     text
+    {ERROR_FILE_NOT_FOUND,      "No such file or directory"},
+    {ERROR_PATH_NOT_FOUND,      "No such file or directory"},
+    {ERROR_ACCESS_DENIED,       "Permission denied"},
+    {ERROR_SHARING_VIOLATION,   "The file is in use by another program"},
+    {ERROR_DISK_FULL,           "No space left on device"},
+    {ERROR_HANDLE_DISK_FULL,    "No space left on device"},
+    {ERROR_WRITE_PROTECT,       "The disk is write-protected"},
+};
+// clang-format on
+
 std::string reason(DWORD error) {
+  for (const KnownError& known : knownErrors) {
+    if (known.code == error) {
+      return known.text;
+    }
+  }
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -71,7 +96,13 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
-    return readFailure("Cannot open " + name + ": " + reason(GetLastError()));
+    const DWORD error = GetLastError();
+    // Windows refuses to open a folder as a file with "access denied"; say what it is instead.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return readFailure(notRegular(name));
+    }
+    return readFailure("Cannot open " + name + ": " + reason(error));
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
     return readFailure(notRegular(name));

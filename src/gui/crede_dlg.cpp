@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/start_up.h"
+#include "device/device_enumeration.h"
 #include "gui/dialg_help.h"
 #include "gui/resources.h"
 
@@ -61,7 +62,8 @@ CrededeDlg::CrededeDlg()
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
       messages_(*this),
-      fileDialogs_(this) {
+      fileDialogs_(this),
+      devices_(systemDeviceEnumeration()) {
   SetIcons(applicationIcons());
   controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
 
@@ -103,7 +105,7 @@ CrededeDlg::CrededeDlg()
                                video720Page_->logic(), photoPage_->logic(),
                                advancedPage_->logic()});
   applyStartUpDefaults(*pages_);
-  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, devices_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_);
   profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
 
   // The page about to be shown gets its controls before the toolkit shows it, so the first frame
