@@ -29,13 +29,28 @@ expat_options=(-DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXA
 png_options=(-DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF)
 gtest_options=(-DBUILD_GMOCK=ON -DINSTALL_GTEST=ON)
 
+# A fresh Debian knows no source packages: add bookworm's beside its binary ones.
+enable_source_packages() {
+  local list=/etc/apt/sources.list.d/kestro-debian-src.sources
+  log "adding Debian's source packages to apt ($list)"
+  local sudo=()
+  ((EUID == 0)) || sudo=(sudo)
+  printf '%s\n' "Types: deb-src" "URIs: http://deb.debian.org/debian" "Suites: bookworm" \
+    "Components: main" "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg" |
+    "${sudo[@]}" tee "$list" >/dev/null
+  "${sudo[@]}" apt-get update -qq >&2
+}
+
 # Fetches a Debian source package once into $cache/src/<name> and prints its directory.
 fetch_source() {
   local package=$1 dir=$cache/src/$1
   if ! compgen -G "$dir/*.dsc" >/dev/null; then
     rm -rf "$dir" && mkdir -p "$dir"
     log "fetching the $package source package"
-    (cd "$dir" && apt-get source -qq "$package" >&2)
+    if ! (cd "$dir" && apt-get source -qq "$package" >&2); then
+      enable_source_packages
+      (cd "$dir" && apt-get source -qq "$package" >&2)
+    fi
   fi
   find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n 1
 }
