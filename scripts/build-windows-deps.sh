@@ -139,6 +139,12 @@ touch "$partial/.complete"
 rm -rf "$prefix" && mv "$partial" "$prefix"
 # wx-config and the pkg-config files name the prefix they were installed to: the final one.
 grep -rlI --fixed-strings "$partial" "$prefix" | xargs -r sed -i "s|$partial|$prefix|g"
+find "$prefix" -type l | while read -r link; do
+  target=$(readlink "$link")
+  if [[ $target == "$partial"* ]]; then
+    ln -sfn "$prefix${target#"$partial"}" "$link"
+  fi
+done
 rm -rf "$work"
 log "built $prefix"
 echo "$prefix"

@@ -3,7 +3,6 @@
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/font.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 
 #include <array>
@@ -11,6 +10,7 @@
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
 #include "gui/dialg_help.h"
+#include "gui/readable_status_line.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
@@ -26,11 +26,9 @@ constexpr int saveProfileId = 1006;
 constexpr int applyProfileId = 1007;
 constexpr int logoId = 2034;
 
-// GTK greys out the text of a disabled line. The status line is disabled only so that it takes no
-// keyboard focus; its text must stay as readable as any other.
 wxTextCtrl& statusLineText(wxWindow& dialog) {
   auto& text = controlById<wxTextCtrl>(dialog, statusLineId);
-  text.SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  makeStatusLineReadable(text);
   return text;
 }
 

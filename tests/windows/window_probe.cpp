@@ -138,7 +138,8 @@ BOOL CALLBACK reportControl(HWND control, LPARAM context) {
               GetDlgCtrlID(control), windowText(control).c_str(), (rect.left + rect.right) / 2,
               (rect.top + rect.bottom) / 2, IsWindowVisible(control) ? 1 : 0,
               IsWindowEnabled(control) ? 1 : 0);
-  if (kind == "SysTabControl32") {
+  // wxWidgets registers the tab control under a class name of its own.
+  if (kind == "SysTabControl32" || kind == "_wx_SysTabCtl32") {
     reportTabs(window, control);
   }
   return TRUE;
