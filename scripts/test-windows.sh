@@ -20,8 +20,14 @@ cmake --build build-windows -j "$jobs"
 # would otherwise set it up itself, and its background services would hold ctest's output open.
 export KESTRO_WINEPREFIX=$PWD/build-windows/wine
 export WINEPREFIX=$KESTRO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The registry files are written when the wine server ends; they show the prefix is complete.
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   scripts/wine-run.sh wineboot --init >/dev/null 2>&1
+  wineserver --wait
+fi
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  echo "wine could not set up its prefix in $WINEPREFIX." >&2
+  exit 1
 fi
 wineserver --persistent=300
 trap 'wineserver --kill 2>/dev/null || true' EXIT
@@ -49,7 +55,8 @@ for file in kestro-config.exe Uninstall.exe; do
 done
 menu=$(scripts/wine-run.sh winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' \
   2>/dev/null)
-[[ -f "$menu/kestro-config/KESTRO-HD Configuration Tool.lnk" ]] ||
+menu="$menu/KESTRO-HD Configuration Tool"
+[[ -f "$menu/KESTRO-HD Configuration Tool.lnk" && -f "$menu/Uninstall.lnk" ]] ||
   { echo "The installer made no Start menu shortcut." >&2; exit 1; }
 KESTRO_WINDOW_PROBE=$probe KESTRO_SCREENSHOTS=$screenshots/installed \
   KESTRO_WINDOWS_PROGRAM="$installed\\kestro-config.exe" \
@@ -60,7 +67,9 @@ for _ in $(seq 60); do
   [[ -e $installed_unix/kestro-config.exe ]] || break
   sleep 1
 done
-if [[ -e $installed_unix/kestro-config.exe || -e "$menu/kestro-config" ]]; then
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\kestro-config'
+if [[ -e $installed_unix/kestro-config.exe || -e $menu ]] ||
+  scripts/wine-run.sh reg query "$uninstall_key" >/dev/null 2>&1; then
   echo "The uninstaller left the program or its shortcut behind." >&2
   exit 1
 fi

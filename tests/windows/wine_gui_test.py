@@ -32,7 +32,15 @@ PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
 
 
 def wine(*args, check=True):
-    return subprocess.run([WINE_RUN, *args], check=check, capture_output=True, text=True)
+    """Runs a program under wine and returns its output. The output goes through a file, not a
+    pipe: a wine service started on the way (explorer.exe for the desktop) inherits the
+    program's handles and would hold a pipe open long after the program ended."""
+    with tempfile.TemporaryFile("w+") as out:
+        done = subprocess.run([WINE_RUN, *args], check=check, stdout=out,
+                              stderr=subprocess.DEVNULL, text=True)
+        out.seek(0)
+        done.stdout = out.read()
+    return done
 
 
 def windows_path(path):
@@ -159,6 +167,9 @@ class WineProgram(unittest.TestCase):
         self.assertTrue(wait_for(lambda: not up(), 15), "the file dialog stayed")
 
     def plug_camera(self):
+        # Without a device class SetupAPI leaves the device out of its list of all classes.
+        wine("reg", "add", CAMERA_KEY, "/v", "ClassGUID", "/t", "REG_SZ", "/d",
+             "{36fc9e60-c465-11cf-8056-444553540000}", "/f")
         wine("reg", "add", CAMERA_KEY, "/v", "HardwareID", "/t", "REG_MULTI_SZ", "/d",
              r"USB\VID_0603&PID_8611", "/f")
 
