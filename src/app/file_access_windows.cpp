@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -85,6 +86,30 @@ std::string notRegular(const std::string& name) {
   return name + " is not a regular file.";
 }
 
+// Replacing gives the name a new file; the file's other hard links keep the old content.
+std::optional<std::string> otherLinksWarning(const std::string& name, DWORD links) {
+  if (links < 2) {
+    return std::nullopt;
+  }
+  return name + " was saved, but " +
+         (links == 2 ? std::string("its other name (a hard link) still holds the old content")
+                     : "its " + std::to_string(links - 1) +
+                           " other names (hard links) still hold the old content") +
+         ".";
+}
+
+// How many names the file has, this one included; 1 when that cannot be told.
+DWORD linkCount(const std::filesystem::path& path) {
+  Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
+    return 1;
+  }
+  return information.nNumberOfLinks;
+}
+
 }  // namespace
 
 namespace {
@@ -155,6 +180,7 @@ struct FileReplacement::Pending {
   std::filesystem::path temporary;  // empty once moved or removed
   Handle file{INVALID_HANDLE_VALUE};
   bool replacing = false;
+  DWORD links = 1;  // names of the old file, this one included
 
   ~Pending() {
     if (!temporary.empty()) {
@@ -198,6 +224,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
   if (error_) {
     pending_.reset();
     return;
+  }
+  if (p.replacing) {
+    p.links = linkCount(target);
   }
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) {
@@ -249,6 +278,7 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
     return p->abandon(GetLastError());
   }
   p->temporary.clear();
+  warning_ = otherLinksWarning(p->name, p->links);
   return std::nullopt;
 }
 
