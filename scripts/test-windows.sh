@@ -9,9 +9,14 @@
 # build-windows-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-started=$SECONDS
 
 scripts/deps.sh --windows-test
+# The whole stage runs on one virtual display: wine's desktop process stays with the display it
+# started on, and every wine program of the stage shares it.
+if [[ -z ${KESTRO_WINDOWS_DISPLAY:-} ]]; then
+  KESTRO_WINDOWS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$PWD/scripts/test-windows.sh" "$@"
+fi
+started=$SECONDS
 bash scripts/build-windows.sh
 jobs=${KESTRO_JOBS:-$(nproc)}
 cmake --build build-windows -j "$jobs"
@@ -29,7 +34,9 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "wine could not set up its prefix in $WINEPREFIX." >&2
   exit 1
 fi
-wineserver --persistent=300
+# One server for the whole stage, its services started here (it fails harmlessly when one is
+# running already).
+wineserver --persistent=300 || true
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 scripts/wine-run.sh wineboot >/dev/null 2>&1
 
@@ -38,12 +45,9 @@ ctest --test-dir build-windows --output-on-failure -j "$jobs"
 probe=$PWD/build-windows/tests/windows/window_probe.exe
 screenshots=$PWD/build-windows/screenshots
 rm -rf "$screenshots"
-run_in_xvfb() {
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
-}
 KESTRO_WINDOW_PROBE=$probe KESTRO_SCREENSHOTS=$screenshots \
   KESTRO_WINDOWS_PROGRAM=$PWD/dist/kestro-config.exe \
-  run_in_xvfb python3 tests/windows/wine_gui_test.py
+  python3 tests/windows/wine_gui_test.py
 
 # The installer, silently, as an administrator would roll it out; then the uninstaller.
 installed='C:\Program Files\kestro-config'
@@ -60,7 +64,7 @@ menu="$menu/KESTRO-HD Configuration Tool"
   { echo "The installer made no Start menu shortcut." >&2; exit 1; }
 KESTRO_WINDOW_PROBE=$probe KESTRO_SCREENSHOTS=$screenshots/installed \
   KESTRO_WINDOWS_PROGRAM="$installed\\kestro-config.exe" \
-  run_in_xvfb python3 tests/windows/wine_gui_test.py MainWindow.test_five_tabs_each_showing_its_page
+  python3 tests/windows/wine_gui_test.py MainWindow.test_five_tabs_each_showing_its_page
 # The uninstaller copies itself away and runs from there; wait for it to finish.
 scripts/wine-run.sh "$installed\\Uninstall.exe" /S
 for _ in $(seq 60); do
