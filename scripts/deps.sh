@@ -12,7 +12,7 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick librsvg2-bin python3 
 # The Windows program: the cross compiler, what builds its dependencies and installer, and
 # wine to test it.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis
-  wx-common librsvg2-bin imagemagick)
+  wx-common librsvg2-bin imagemagick nlohmann-json3-dev libcli11-dev)
 windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick)
 
 wanted=("${build_packages[@]}")
