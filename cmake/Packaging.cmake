@@ -21,5 +21,8 @@ set(CPACK_STRIP_FILES ON)
 if(UNIX AND NOT APPLE)
   include(PackagingDeb)
 endif()
+if(WIN32)
+  include(PackagingWindows)
+endif()
 
 include(CPack)

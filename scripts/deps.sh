@@ -9,10 +9,20 @@ test_packages=(libgtest-dev xvfb xauth xdotool imagemagick librsvg2-bin python3 
   at-spi2-core dbus dbus-x11 strace util-linux fonts-dejavu-core g++-mingw-w64-x86-64-posix
   lintian desktop-file-utils appstream man-db libgtk-3-bin clang libclang-rt-14-dev)
 
+# The Windows program: the cross compiler, what builds its dependencies and installer, and
+# wine to test it.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis
+  wx-common librsvg2-bin imagemagick nlohmann-json3-dev libcli11-dev)
+windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick)
+
 wanted=("${build_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  wanted+=("${test_packages[@]}")
-fi
+for option in "$@"; do
+  case "$option" in
+    --test) wanted+=("${test_packages[@]}") ;;
+    --windows) wanted=("${windows_packages[@]}") ;;
+    --windows-test) wanted=("${windows_packages[@]}" "${windows_test_packages[@]}") ;;
+  esac
+done
 
 missing=()
 for package in "${wanted[@]}"; do

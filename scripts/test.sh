@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, GUI (under Xvfb) and end-to-end, then the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows program
+# under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +23,6 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 # The .deb, installed, started and purged; KESTRO_SKIP_PACKAGE_CHECK=1 leaves it out.
 bash scripts/test-package.sh
 scripts/fuzz.sh 60
+
+# The Windows program, cross-built and tested under wine.
+bash scripts/test-windows.sh

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,7 +40,32 @@ class Handle {
   HANDLE handle_;
 };
 
+// The system's own texts vary with the Windows version and language (wine words them
+// differently again), and "Access denied" for a folder says nothing useful. The failures a user
+// meets every day are worded as on every other platform; anything rarer keeps the system's text.
+struct KnownError {
+  DWORD code;
+  const char* text;
+};
+// clang-format off
+constexpr KnownError knownErrors[] = {
+    // code                     text
+    {ERROR_FILE_NOT_FOUND,      "No such file or directory"},
+    {ERROR_PATH_NOT_FOUND,      "No such file or directory"},
+    {ERROR_ACCESS_DENIED,       "Permission denied"},
+    {ERROR_SHARING_VIOLATION,   "The file is in use by another program"},
+    {ERROR_DISK_FULL,           "No space left on device"},
+    {ERROR_HANDLE_DISK_FULL,    "No space left on device"},
+    {ERROR_WRITE_PROTECT,       "The disk is write-protected"},
+};
+// clang-format on
+
 std::string reason(DWORD error) {
+  for (const KnownError& known : knownErrors) {
+    if (known.code == error) {
+      return known.text;
+    }
+  }
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -60,6 +86,30 @@ std::string notRegular(const std::string& name) {
   return name + " is not a regular file.";
 }
 
+// Replacing gives the name a new file; the file's other hard links keep the old content.
+std::optional<std::string> otherLinksWarning(const std::string& name, DWORD links) {
+  if (links < 2) {
+    return std::nullopt;
+  }
+  return name + " was saved, but " +
+         (links == 2 ? std::string("its other name (a hard link) still holds the old content")
+                     : "its " + std::to_string(links - 1) +
+                           " other names (hard links) still hold the old content") +
+         ".";
+}
+
+// How many names the file has, this one included; 1 when that cannot be told.
+DWORD linkCount(const std::filesystem::path& path) {
+  Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
+    return 1;
+  }
+  return information.nNumberOfLinks;
+}
+
 }  // namespace
 
 namespace {
@@ -71,7 +121,13 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
-    return readFailure("Cannot open " + name + ": " + reason(GetLastError()));
+    const DWORD error = GetLastError();
+    // Windows refuses to open a folder as a file with "access denied"; say what it is instead.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return readFailure(notRegular(name));
+    }
+    return readFailure("Cannot open " + name + ": " + reason(error));
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
     return readFailure(notRegular(name));
@@ -124,6 +180,7 @@ struct FileReplacement::Pending {
   std::filesystem::path temporary;  // empty once moved or removed
   Handle file{INVALID_HANDLE_VALUE};
   bool replacing = false;
+  DWORD links = 1;  // names of the old file, this one included
 
   ~Pending() {
     if (!temporary.empty()) {
@@ -167,6 +224,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
   if (error_) {
     pending_.reset();
     return;
+  }
+  if (p.replacing) {
+    p.links = linkCount(target);
   }
   std::filesystem::path folder = target.parent_path();
   if (folder.empty()) {
@@ -218,6 +278,7 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
     return p->abandon(GetLastError());
   }
   p->temporary.clear();
+  warning_ = otherLinksWarning(p->name, p->links);
   return std::nullopt;
 }
 

@@ -3,13 +3,14 @@
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/font.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 
 #include <array>
 
 #include "app/start_up.h"
+#include "device/device_enumeration.h"
 #include "gui/dialg_help.h"
+#include "gui/readable_status_line.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
@@ -25,11 +26,9 @@ constexpr int saveProfileId = 1006;
 constexpr int applyProfileId = 1007;
 constexpr int logoId = 2034;
 
-// GTK greys out the text of a disabled line. The status line is disabled only so that it takes no
-// keyboard focus; its text must stay as readable as any other.
 wxTextCtrl& statusLineText(wxWindow& dialog) {
   auto& text = controlById<wxTextCtrl>(dialog, statusLineId);
-  text.SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  makeStatusLineReadable(text);
   return text;
 }
 
@@ -61,7 +60,8 @@ CrededeDlg::CrededeDlg()
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
       messages_(*this),
-      fileDialogs_(this) {
+      fileDialogs_(this),
+      devices_(systemDeviceEnumeration()) {
   SetIcons(applicationIcons());
   controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
 
@@ -103,7 +103,7 @@ CrededeDlg::CrededeDlg()
                                video720Page_->logic(), photoPage_->logic(),
                                advancedPage_->logic()});
   applyStartUpDefaults(*pages_);
-  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, devices_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_);
   profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
 
   // The page about to be shown gets its controls before the toolkit shows it, so the first frame

@@ -4,13 +4,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/main_commands.h"
 #include "app/profile_commands.h"
 #include "app/settings_pages.h"
 #include "app/start_up.h"
-#include "device/sysfs_enumeration.h"
+#include "device/device_enumeration.h"
 #include "gui/advanced_page.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
@@ -65,7 +66,7 @@ class CrededeDlg : public ResourceDialog {
   std::optional<SettingsPages> pages_;
   WxMessageSink messages_;
   WxFileDialogs fileDialogs_;
-  SysfsEnumeration devices_;
+  std::unique_ptr<DeviceEnumeration> devices_;
   std::optional<CrededeCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
 };

@@ -1,7 +1,6 @@
 #include "app/main_commands.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -323,16 +322,13 @@ TEST_F(CrededeCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   const Bytes imageBefore = toBytes(image);
   const auto pagesBefore = pageState(model);
   std::filesystem::create_directory(folder / "folder.bin");
-  ASSERT_EQ(::mkfifo((folder / "fifo.bin").c_str(), 0600), 0);
   const std::string dir = (folder / "folder.bin").string();
-  const std::string fifo = (folder / "fifo.bin").string();
   const std::string missing = (folder / "missing.bin").string();
   const struct {
     std::string path;
     std::string message;
   } cases[] = {
       {dir, dir + " is not a regular file."},
-      {fifo, fifo + " is not a regular file."},
       {missing, "Cannot open " + missing + ": No such file or directory"},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,6 @@
 #include "app/profile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -137,13 +136,11 @@ TEST(Profile, ReadingNamesTheFileAndRefusesWhatIsNotAProfileFile) {
   test::writeBytes(good, std::vector<std::uint8_t>{'{', '}'});
   EXPECT_TRUE(readProfile(good).changes);
 
-  const auto fifo = folder / "fifo.json";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto big = folder / "big.json";
   test::writeBytes(big, std::vector<std::uint8_t>(largestProfile + 1, ' '));
   const auto bad = folder / "bad.json";
   test::writeBytes(bad, std::vector<std::uint8_t>{'[', ']'});
-  for (const auto& path : {fifo, big, bad, folder / "missing.json", folder.path()}) {
+  for (const auto& path : {big, bad, folder / "missing.json", folder.path()}) {
     const ParsedProfile profile = readProfile(path);
     EXPECT_FALSE(profile.changes) << path;
     EXPECT_NE(profile.error.find(path.string()), std::string::npos) << profile.error;

@@ -38,9 +38,34 @@ TEST(LocalInstant, NormalisesAnyFieldsOrSaysThereIsNoInstant) {
     std::optional<std::int64_t> instant;
   } cases[] = {
       {"ordinary", {2015, 5, 15}, {12, 0, 0}, utcSeconds(2015, 5, 15, 12, 0, 0)},
-      {"the second before the epoch", {1969, 12, 31}, {23, 59, 59}, -1},
       {"month 0 is December before", {2015, 0, 1}, {0, 0, 0}, utcSeconds(2014, 12, 1, 0, 0, 0)},
       {"month 25 is January after next", {2015, 25, 1}, {0, 0, 0}, utcSeconds(2017, 1, 1, 0, 0, 0)},
+      {"smallest year", {int32Min, 1, 1}, {0, 0, 0}, std::nullopt},
+      {"smallest year and month", {int32Min, int32Min, 1}, {0, 0, 0}, std::nullopt},
+      {"largest year and month", {int32Max, int32Max, 1}, {0, 0, 0}, std::nullopt},
+      {"past the largest year", {int32Max, 12, 31}, {int32Max, int32Max, int32Max}, std::nullopt},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const std::optional<std::time_t> instant = localInstant(row.date, row.time);
+    EXPECT_EQ(instant, row.instant);
+  }
+}
+
+// The Windows C runtime converts only the years 1970 to 3000 and has no instant outside them;
+// where the runtime reaches further, far fields normalise like near ones.
+TEST(LocalInstant, NormalisesFarFieldsWhereTheRuntimeReachesThem) {
+  test::ScopedTimeZone zone("UTC");
+  if (!localInstant({1969, 12, 31}, {23, 59, 59})) {
+    GTEST_SKIP() << "this C runtime converts no instant before 1970";
+  }
+  const struct {
+    const char* what;
+    ClockDate date;
+    ClockTimeOfDay time;
+    std::optional<std::int64_t> instant;
+  } cases[] = {
+      {"the second before the epoch", {1969, 12, 31}, {23, 59, 59}, -1},
       {"smallest month",
        {2000, int32Min, 1},
        {0, 0, 0},
@@ -54,10 +79,6 @@ TEST(LocalInstant, NormalisesAnyFieldsOrSaysThereIsNoInstant) {
        {2000, 1, int32Max},
        {0, 0, 0},
        utcSeconds(2000, 1, 1, 0, 0, 0) + 86400 * (std::int64_t{int32Max} - 1)},
-      {"smallest year", {int32Min, 1, 1}, {0, 0, 0}, std::nullopt},
-      {"smallest year and month", {int32Min, int32Min, 1}, {0, 0, 0}, std::nullopt},
-      {"largest year and month", {int32Max, int32Max, 1}, {0, 0, 0}, std::nullopt},
-      {"past the largest year", {int32Max, 12, 31}, {int32Max, int32Max, int32Max}, std::nullopt},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);

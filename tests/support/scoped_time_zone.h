@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/camera_clock.h"
+#include "support/time_zone_variable.h"
 
 namespace kestro::test {
 
@@ -16,18 +17,10 @@ class ScopedTimeZone {
     if (const char* previous = std::getenv("TZ")) {
       previous_ = previous;
     }
-    setenv("TZ", zone, 1);
-    tzset();
+    setTimeZoneVariable(zone);
   }
 
-  ~ScopedTimeZone() {
-    if (previous_) {
-      setenv("TZ", previous_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  ~ScopedTimeZone() { setTimeZoneVariable(previous_); }
 
   ScopedTimeZone(const ScopedTimeZone&) = delete;
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;

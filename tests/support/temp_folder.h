@@ -1,12 +1,11 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,16 @@ namespace kestro::test {
 // object goes.
 class TempFolder {
  public:
+  // A random name that nobody else created first; create_directory says whether it was new.
   TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "kestro-XXXXXX").string();
-    if (::mkdtemp(name.data()) != nullptr) {
-      path_ = name;
+    std::random_device random;
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+      const std::filesystem::path candidate = base / ("kestro-" + std::to_string(random()));
+      std::error_code error;
+      if (std::filesystem::create_directory(candidate, error)) {
+        path_ = candidate;
+      }
     }
   }
   ~TempFolder() {

@@ -1,0 +1,247 @@
+"""The Windows program under wine, driven as a user would: real clicks and keys through the X
+server (xdotool), windows and controls read with window_probe.exe, screenshots of every window.
+
+Environment: KESTRO_WINDOWS_PROGRAM (the .exe), KESTRO_WINDOW_PROBE (window_probe.exe),
+KESTRO_SCREENSHOTS (a folder for the PNGs), DISPLAY (an X server), and the wine settings of
+scripts/wine-run.sh. The camera is simulated the way wine keeps its devices: a key under the
+registry's USB enumerator, which SetupAPI then lists as a present device.
+"""
+
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
+import settings_files as sf  # noqa: E402
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+WINE_RUN = str(REPO / "scripts" / "wine-run.sh")
+PROGRAM = os.environ.get("KESTRO_WINDOWS_PROGRAM", str(REPO / "dist" / "kestro-config.exe"))
+PROBE = os.environ["KESTRO_WINDOW_PROBE"]
+SHOTS = pathlib.Path(os.environ.get("KESTRO_SCREENSHOTS", "screenshots-windows"))
+TITLE = "KESTRO-HD Configuration Tool V1.46"
+TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Photo Settings",
+        "Advanced Settings"]
+CAMERA_KEY = r"HKLM\System\CurrentControlSet\Enum\USB\VID_0603&PID_8611\5&1a2b3c4d&0&2"
+ABSENT_STATUS = "Please Plug KESTRO-HD Device!"
+PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
+
+
+def wine(*args, check=True):
+    """Runs a program under wine and returns its output. The output goes through a file, not a
+    pipe: a wine service started on the way (explorer.exe for the desktop) inherits the
+    program's handles and would hold a pipe open long after the program ended."""
+    with tempfile.TemporaryFile("w+") as out:
+        done = subprocess.run([WINE_RUN, *args], check=check, stdout=out,
+                              stderr=subprocess.DEVNULL, text=True)
+        out.seek(0)
+        done.stdout = out.read()
+    return done
+
+
+def windows_path(path):
+    """wine maps the Unix root to drive Z:."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
+class Screen:
+    """The visible windows as the probe reports them."""
+
+    def __init__(self):
+        self.windows, self.controls, self.tabs = {}, [], []
+        for line in wine(PROBE).stdout.splitlines():
+            kind, *fields = line.split("\t")
+            if kind == "window":
+                handle, cls, title, *_ = fields
+                self.windows[handle] = (cls, title)
+            elif kind == "control":
+                handle, cls, ident, text, x, y, visible, enabled = fields
+                self.controls.append(dict(window=handle, cls=cls, id=int(ident), text=text,
+                                          x=int(x), y=int(y), visible=visible == "1",
+                                          enabled=enabled == "1"))
+            elif kind == "tab":
+                handle, index, text, x, y, selected = fields
+                self.tabs.append(dict(window=handle, index=int(index), text=text, x=int(x),
+                                      y=int(y), selected=selected == "1"))
+
+    def window(self, title):
+        return next((h for h, (_, t) in self.windows.items() if t == title), None)
+
+    def control(self, title, cls=None, text=None, ident=None):
+        handle = self.window(title)
+        for c in self.controls:
+            if (c["window"] == handle and c["visible"] and (cls is None or c["cls"] == cls)
+                    and (text is None or c["text"] == text)
+                    and (ident is None or c["id"] == ident)):
+                return c
+        return None
+
+    def texts(self, title, cls="Static"):
+        handle = self.window(title)
+        return [c["text"] for c in self.controls
+                if c["window"] == handle and c["cls"] == cls and c["visible"]]
+
+
+def click(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "50", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+
+
+def screenshot(name):
+    SHOTS.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["import", "-window", "root", str(SHOTS / f"{name}.png")], check=True)
+
+
+def wait_for(what, timeout=30.0):
+    """Polls until `what` gives something true, and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = what()
+        if found or time.monotonic() > deadline:
+            return found
+        time.sleep(0.3)
+
+
+class WineProgram(unittest.TestCase):
+
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kestro-wine-"))
+        started = time.monotonic()
+        self.process = subprocess.Popen([WINE_RUN, PROGRAM], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.addCleanup(self.stop)
+        self.assertTrue(wait_for(lambda: Screen().window(TITLE), 60), "no main window")
+        self.start_seconds = time.monotonic() - started
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait(10)
+        wine("reg", "delete", CAMERA_KEY, "/f", check=False)
+
+    def main(self, cls, text=None, ident=None):
+        control = Screen().control(TITLE, cls, text, ident)
+        self.assertIsNotNone(control, f"{cls} {text or ident}")
+        return control
+
+    def status(self):
+        return self.main("Edit", ident=1001)["text"]
+
+    def press(self, label):
+        button = self.main("Button", label)
+        click(button["x"], button["y"])
+
+    def message(self, timeout=15):
+        """The text of the message box that is up, once it is."""
+        def find():
+            screen = Screen()
+            for handle, (cls, title) in screen.windows.items():
+                if cls == "#32770" and title == "kestro-config":
+                    texts = [c["text"] for c in screen.controls
+                             if c["window"] == handle and c["cls"] == "Static" and c["text"]]
+                    return texts[-1] if texts else ""
+            return None
+        return wait_for(find, timeout)
+
+    def file_dialog(self, path):
+        """Types a path into the file dialog that is up and confirms it."""
+        def up():
+            return any(cls == "#32770" and title in ("Open", "Save As", "Save")
+                       for cls, title in Screen().windows.values())
+        self.assertTrue(wait_for(up, 30), "no file dialog")
+        time.sleep(0.5)
+        keys("ctrl+a")
+        type_text(windows_path(path))
+        keys("Return")
+        self.assertTrue(wait_for(lambda: not up(), 15), "the file dialog stayed")
+
+    def plug_camera(self):
+        # Without a device class SetupAPI leaves the device out of its list of all classes.
+        wine("reg", "add", CAMERA_KEY, "/v", "ClassGUID", "/t", "REG_SZ", "/d",
+             "{36fc9e60-c465-11cf-8056-444553540000}", "/f")
+        wine("reg", "add", CAMERA_KEY, "/v", "HardwareID", "/t", "REG_MULTI_SZ", "/d",
+             r"USB\VID_0603&PID_8611", "/f")
+
+
+class MainWindow(WineProgram):
+
+    def test_five_tabs_each_showing_its_page(self):
+        print(f"\nmain window up {self.start_seconds:.1f} s after start", file=sys.stderr)
+        screen = Screen()
+        tabs = [t for t in screen.tabs if t["window"] == screen.window(TITLE)]
+        self.assertEqual([t["text"] for t in tabs], TABS)
+        self.assertTrue(tabs[0]["selected"])
+        self.assertEqual(self.status(), ABSENT_STATUS)
+        for tab in tabs:
+            click(tab["x"], tab["y"])
+            self.assertTrue(wait_for(lambda: next(
+                t for t in Screen().tabs if t["index"] == tab["index"])["selected"], 10))
+            time.sleep(0.5)
+            screenshot(f"page-{tab['index']}")
+
+    def test_about_opens_and_closes_with_escape(self):
+        self.press("About")
+        self.assertTrue(wait_for(lambda: Screen().window("About"), 15), "no About box")
+        time.sleep(0.5)
+        screenshot("about")
+        keys("Escape")
+        self.assertTrue(wait_for(lambda: not Screen().window("About"), 10))
+        self.assertEqual(self.status(), ABSENT_STATUS)
+
+    def test_without_the_camera_both_commands_refuse(self):
+        for label, name in (("Load", "message-no-camera"), ("Generate", None)):
+            self.press(label)
+            self.assertEqual(self.message(), "Please open correct USB device!")
+            if name:
+                screenshot(name)
+            keys("Return")
+            self.assertTrue(wait_for(lambda: self.message(0.5) is None, 10))
+            self.assertEqual(self.status(), ABSENT_STATUS)
+
+
+class WithCamera(WineProgram):
+    """The same bytes as the Linux end-to-end test expects for the same input."""
+
+    def test_load_then_generate_gives_the_file_back(self):
+        self.plug_camera()
+        original = sf.whole_file()
+        source = self.folder / "source.bin"
+        source.write_bytes(original)
+        self.press("Load")
+        self.file_dialog(source)
+        self.assertTrue(wait_for(lambda: self.status() == "KESTRO Configuration! FW ver:V1.0",
+                                 15), self.status())
+        target = self.folder / "out.bin"
+        self.press("Generate")
+        self.file_dialog(target)
+        self.assertTrue(wait_for(target.exists, 15), "nothing written")
+        self.assertEqual(target.read_bytes(),
+                         sf.with_field(original, "videoTypeCopy", sf.SAMPLE["videoType"]))
+        self.assertEqual(self.status(), PRESENT_STATUS)
+        self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["out.bin", "source.bin"])
+
+    def test_a_wrong_size_is_refused(self):
+        self.plug_camera()
+        source = self.folder / "short.bin"
+        source.write_bytes(bytes(379))
+        self.press("Load")
+        self.file_dialog(source)
+        self.assertEqual(self.message(), "Size is Incorrect!")
+        screenshot("message-size")
+        keys("Return")
+        self.assertEqual(self.status(), PRESENT_STATUS)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
