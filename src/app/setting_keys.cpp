@@ -369,7 +369,15 @@ std::string valueText(const SettingKey& key, const SettingsBody& body) {
   if (const auto label = labelFor(key, code)) {
     return std::string(*label);
   }
-  return "#" + std::to_string(code);
+  return codeText(code);
+}
+
+std::string codeText(std::int32_t code) {
+  // Appended rather than concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // `"#" + std::to_string(...)`, and the package build treats warnings as errors.
+  std::string text = "#";
+  text += std::to_string(code);
+  return text;
 }
 
 std::string quotedForMessage(std::string_view text) {

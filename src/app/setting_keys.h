@@ -83,4 +83,7 @@ std::string valueText(const SettingKey& key, const SettingsBody& body);
 // `text` fit to be quoted in a message: control characters escaped, at most a short line long.
 std::string quotedForMessage(std::string_view text);
 
+// A stored code as it is written on the command line and in profiles: "#3".
+std::string codeText(std::int32_t code);
+
 }  // namespace kestro

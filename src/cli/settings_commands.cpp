@@ -63,7 +63,7 @@ nlohmann::ordered_json storedCodeJson(const SettingKey& key, const SettingsBody&
 }
 
 std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
-  return key.kind == KeyKind::clock ? std::string() : "#" + std::to_string(storedCode(key, body));
+  return key.kind == KeyKind::clock ? std::string() : codeText(storedCode(key, body));
 }
 
 // Writes `bytes` in place of `target` as Generate does; false after saying why not.
@@ -135,7 +135,7 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
         line += "  (written back as " + writtenText + ")";
       }
     } else {
-      line = "#" + std::to_string(storedCode(key, body));
+      line = codeText(storedCode(key, body));
       if (key.kind == KeyKind::clock) {
         line = clockText(storedClock(body));
       }
