@@ -35,6 +35,10 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 work=$(mktemp -d)
 chmod 0755 "$work"
 trap 'rm -rf "$work"' EXIT
+# The other users must be able to run the probe, whatever the folders above the build allow
+# (a clone in a private temporary folder, say).
+install -m 0755 "$probe" "$work/replace_probe"
+probe=$work/replace_probe
 new_content=$(head -c 380 /dev/zero | tr '\0' N)
 failed=0
 passed=0
