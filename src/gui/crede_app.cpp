@@ -11,6 +11,7 @@
 #include "gui/crede_dlg.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/resources.h"
+#include "gui/theme_indicators.h"
 
 namespace kestro::gui {
 namespace {
@@ -50,6 +51,7 @@ CrededeApp::CrededeApp(std::optional<std::filesystem::path> startFile)
 bool CrededeApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
+  drawIndicatorsCheaply();
   loadResources();
   return true;
 }

@@ -5,6 +5,7 @@ import os
 import pathlib
 import subprocess
 import tempfile
+import time
 import unittest
 
 import kestro_driver as kd
@@ -15,6 +16,8 @@ ABSENT_MESSAGE = "Please open correct USB device!"
 PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
 WRONG_SIZE = "Size is Incorrect!"
 OPEN = "Open"
+TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Photo Settings",
+        "Advanced Settings"]
 SAVE = "Save As"
 
 
@@ -71,6 +74,15 @@ class WithoutCamera(ToolTest):
             self.assertFalse(self.tool.file_dialog_open(SAVE))
             self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
         self.assertEqual(list(self.folder.iterdir()), [])
+
+    def test_every_page_is_drawn_without_loading_an_svg_renderer(self):
+        # The default theme's checked radio buttons are drawn from pre-rendered images: loading
+        # the SVG renderer for them would cost the start-up about 8 MiB.
+        for tab in TABS[1:] + TABS[:1]:
+            self.tool.select_tab(tab)
+        time.sleep(0.5)
+        maps = pathlib.Path(f"/proc/{self.tool.process.pid}/maps").read_text()
+        self.assertFalse("librsvg" in maps, "the SVG renderer is loaded")
 
 
 class WithCamera(ToolTest):

@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include "gui/resources.h"
+#include "gui/theme_indicators.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   }
   delete wxLog::SetActiveTarget(new wxLogStderr);
   wxSetAssertHandler(failOnAssert);
+  kestro::gui::drawIndicatorsCheaply();
   kestro::gui::loadResources();
   const int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();
