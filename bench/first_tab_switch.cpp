@@ -4,6 +4,7 @@
 // milliseconds of CPU time the program spent in the same span (which a busy machine inflates far
 // less than wall time).
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/notebook.h>
@@ -21,6 +22,7 @@
 #include "gui/crede_dlg.h"
 #include "gui/resource_window.h"
 #include "gui/resources.h"
+#include "gui/theme_indicators.h"
 
 namespace {
 
@@ -37,11 +39,15 @@ class BenchApp : public wxApp {
   bool OnInit() override { return true; }
 };
 
+// Runs the event loop's work as the tool's own loop does, its idle turns included.
 void pumpUntil(const std::function<bool()>& done) {
   const auto deadline = Clock::now() + std::chrono::seconds(10);
+  wxGUIEventLoop loop;
+  const wxEventLoopActivator running(&loop);
   while (!done() && Clock::now() < deadline) {
     wxTheApp->ProcessPendingEvents();
     wxYield();
+    wxTheApp->ProcessIdle();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -112,6 +118,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   delete wxLog::SetActiveTarget(new wxLogStderr);
+  kestro::gui::drawIndicatorsCheaply();
   kestro::gui::loadResources();
   int status = 0;
   {

@@ -6,6 +6,9 @@
 #include <wx/statbmp.h>
 
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
@@ -62,14 +65,18 @@ CrededeDlg::CrededeDlg()
       messages_(*this),
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()) {
-  SetIcons(applicationIcons());
+  // Title bars and task bars draw the icon at 64 pixels at most; the larger sizes, for task
+  // switchers, come once the window is up.
+  constexpr int titleBarIconSize = 64;
+  SetIcons(applicationIcons(titleBarIconSize));
   controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
 
   statusLine_.setText("Please Plug KESTRO-HD Device!");
   image_.Reset();
 
   // The General page builds its controls now, being the page shown first; every other page
-  // builds them when it is first shown (see SettingsPage::controls).
+  // builds them once the window is up and idle, or when it is first shown if that comes sooner
+  // (see SettingsPage::controls).
   generalPage_ = new GeneralPage(tabControl_);
   photoPage_ = new PhotoPage(tabControl_);
   video1080Page_ = new Video1080Page(tabControl_);
@@ -127,6 +134,16 @@ CrededeDlg::CrededeDlg()
 
   // The status line is disabled, so the first control that takes the keyboard is "Load".
   controlById<wxButton>(*this, loadId).SetFocus();
+
+  // Once the window is up, its idle time builds the other pages, in tab order, so that a first
+  // switch to a tab only has to show its page.
+  std::vector<std::function<void()>> laterSteps;
+  for (const TabPage tab :
+       {TabPage::video1080, TabPage::video720, TabPage::photo, TabPage::advanced}) {
+    laterSteps.emplace_back([this, tab] { page(tab).controls(); });
+  }
+  laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
+  afterFirstFrame_.emplace(*this, std::move(laterSteps));
 }
 
 void CrededeDlg::OnSelchangeTab(int selection) {

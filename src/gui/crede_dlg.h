@@ -13,6 +13,7 @@
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
 #include "gui/advanced_page.h"
+#include "gui/after_first_frame.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
 #include "gui/message_sink_wx.h"
@@ -69,6 +70,7 @@ class CrededeDlg : public ResourceDialog {
   std::unique_ptr<DeviceEnumeration> devices_;
   std::optional<CrededeCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
+  std::optional<AfterFirstFrame> afterFirstFrame_;
 };
 
 }  // namespace kestro::gui

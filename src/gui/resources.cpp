@@ -37,14 +37,25 @@ void loadResources() {
   loadCompiledLayouts();
 }
 
-wxIconBundle applicationIcons() {
-  constexpr std::array<std::string_view, 7> sizes{"icon_16", "icon_24",  "icon_32", "icon_48",
-                                                  "icon_64", "icon_128", "icon_256"};
+wxIconBundle applicationIcons(int largestSize) {
+  struct RenderedIcon {
+    int size;
+    std::string_view name;
+  };
+  constexpr std::array<RenderedIcon, 7> rendered{{{16, "icon_16"},
+                                                  {24, "icon_24"},
+                                                  {32, "icon_32"},
+                                                  {48, "icon_48"},
+                                                  {64, "icon_64"},
+                                                  {128, "icon_128"},
+                                                  {256, "icon_256"}}};
   wxIconBundle icons;
-  for (const std::string_view name : sizes) {
-    wxIcon icon;
-    icon.CopyFromBitmap(compiledBitmap(name));
-    icons.AddIcon(icon);
+  for (const RenderedIcon& icon : rendered) {
+    if (icon.size <= largestSize) {
+      wxIcon copy;
+      copy.CopyFromBitmap(compiledBitmap(icon.name));
+      icons.AddIcon(copy);
+    }
   }
   return icons;
 }

@@ -9,8 +9,8 @@ namespace kestro::gui {
 // window is made.
 void loadResources();
 
-// The application icon in every size it was rendered at.
-wxIconBundle applicationIcons();
+// The application icon in every size it was rendered at, up to `largestSize` pixels.
+wxIconBundle applicationIcons(int largestSize = 256);
 
 // The header logo, sharp at 1x and 2x.
 wxBitmapBundle logoBitmap();

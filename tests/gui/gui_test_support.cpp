@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -32,6 +33,12 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     pump(std::chrono::milliseconds(10));
   }
   return true;
+}
+
+void idleTurn() {
+  wxGUIEventLoop loop;
+  const wxEventLoopActivator running(&loop);
+  wxTheApp->ProcessIdle();
 }
 
 void clickOn(wxWindow& window) {

@@ -24,6 +24,10 @@ void pump(std::chrono::milliseconds duration = std::chrono::milliseconds(50));
 bool pumpUntil(const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
+// One idle turn of a running event loop, as the program's own loop gives its windows when it has
+// nothing else to do. (The pumping above runs idle time only inside a yield.)
+void idleTurn();
+
 // A real mouse click, through the X server, at the middle of `window`.
 void clickOn(wxWindow& window);
 

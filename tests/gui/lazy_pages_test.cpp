@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/slider.h>
+
 #include "app/transfer_image.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/resource_window.h"
@@ -177,6 +179,31 @@ TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   EXPECT_EQ(gui::controlById<wxChoice>(main.video720(), 1061).GetSelection(), 6);
   main.selectTab(4);
   EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1051).GetValue(), 11);  // exposure
+}
+
+// Once the window is up, its idle time builds the other pages, one per idle turn in tab order,
+// and then hands the window its large icons.
+TEST(LazyPages, IdleTimeBuildsTheOtherPagesOnceTheWindowIsUp) {
+  ShownMainDialog main;
+  ASSERT_TRUE(onlyGeneralBuilt(main));
+  pagesOf(main).advanced.exposureSlider.setPos(9);
+  const wxIconBundle titleBarIcons = main.dialog().GetIcons();
+  EXPECT_EQ(titleBarIcons.GetIconCount(), 5U);
+  for (size_t tab = 1; tab < 5; ++tab) {
+    idleTurn();
+    EXPECT_FALSE(main.tabs().GetPage(tab)->GetChildren().empty()) << "tab " << tab;
+    if (tab + 1 < 5) {
+      EXPECT_TRUE(main.tabs().GetPage(tab + 1)->GetChildren().empty()) << "tab " << tab + 1;
+    }
+  }
+  EXPECT_EQ(main.dialog().GetIcons().GetIconCount(), 5U);
+  idleTurn();
+  const wxIconBundle allIcons = main.dialog().GetIcons();
+  EXPECT_EQ(allIcons.GetIconCount(), 7U);
+  EXPECT_EQ(allIcons.GetIcon(256, wxIconBundle::FALLBACK_NONE).GetWidth(), 256);
+  // A page built in idle time shows what its logic held before, as one built on demand does.
+  main.selectTab(4);
+  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1051).GetValue(), 9);
 }
 
 // The kept states reach the built buttons as they were set: a group cleared of every button shows
