@@ -2,13 +2,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <system_error>
 
 #include "app/file_access.h"
 #include "app/file_ownership_posix.h"
+#include "app/read_whole_file.h"
 #include "app/temporary_files_posix.h"
 #include "posix/file_descriptor.h"
 
@@ -80,11 +81,8 @@ std::string otherLinks(nlink_t links) {
 
 }  // namespace
 
-namespace {
-
-// The file whole, when `accepts` takes its length.
-template <class Accepts>
-ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
+ReadResult readWholeFileIf(const std::filesystem::path& path,
+                           const std::function<bool(std::uintmax_t)>& acceptsLength) {
   const std::string name = displayPath(path);
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (!fd.valid()) {
@@ -103,7 +101,7 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   }
 
   const auto length = static_cast<std::uintmax_t>(status.st_size);
-  if (!accepts(length)) {
+  if (!acceptsLength(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
   }
   // One byte more than the length, so that a file still growing shows itself.
@@ -127,19 +125,6 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   }
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
-}
-
-}  // namespace
-
-ReadResult readWholeFile(const std::filesystem::path& path,
-                         std::span<const std::uintmax_t> acceptedSizes) {
-  return readAccepted(path, [acceptedSizes](std::uintmax_t length) {
-    return std::find(acceptedSizes.begin(), acceptedSizes.end(), length) != acceptedSizes.end();
-  });
-}
-
-ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize) {
-  return readAccepted(path, [largestSize](std::uintmax_t length) { return length <= largestSize; });
 }
 
 struct FileReplacement::Pending {

@@ -1,11 +1,12 @@
 #include <windows.h>
 
-#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/file_access.h"
+#include "app/read_whole_file.h"
 
 namespace kestro {
 namespace {
@@ -112,11 +113,8 @@ DWORD linkCount(const std::filesystem::path& path) {
 
 }  // namespace
 
-namespace {
-
-// The file whole, when `accepts` takes its length.
-template <class Accepts>
-ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
+ReadResult readWholeFileIf(const std::filesystem::path& path,
+                           const std::function<bool(std::uintmax_t)>& acceptsLength) {
   const std::string name = displayPath(path);
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                           FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -137,7 +135,7 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
     return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
   }
   const auto length = static_cast<std::uintmax_t>(size.QuadPart);
-  if (!accepts(length)) {
+  if (!acceptsLength(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
   }
   // One byte more than the length, so that a file still growing shows itself.
@@ -159,19 +157,6 @@ ReadResult readAccepted(const std::filesystem::path& path, Accepts accepts) {
   }
   bytes.resize(got);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
-}
-
-}  // namespace
-
-ReadResult readWholeFile(const std::filesystem::path& path,
-                         std::span<const std::uintmax_t> acceptedSizes) {
-  return readAccepted(path, [acceptedSizes](std::uintmax_t length) {
-    return std::find(acceptedSizes.begin(), acceptedSizes.end(), length) != acceptedSizes.end();
-  });
-}
-
-ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize) {
-  return readAccepted(path, [largestSize](std::uintmax_t length) { return length <= largestSize; });
 }
 
 struct FileReplacement::Pending {

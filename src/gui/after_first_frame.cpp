@@ -7,8 +7,8 @@
 namespace kestro::gui {
 
 AfterFirstFrame::AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps)
-    : window_(window), steps_(std::make_move_iterator(steps.begin()),
-                              std::make_move_iterator(steps.end())) {
+    : window_(window),
+      steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {
   window_.Bind(wxEVT_PAINT, &AfterFirstFrame::OnPaint, this);
   window_.Bind(wxEVT_IDLE, &AfterFirstFrame::OnIdle, this);
 }

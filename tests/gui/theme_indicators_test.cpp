@@ -29,8 +29,8 @@ struct Indicator {
 // The theme's own rules, as its style sheet has them: the SVG first, the PNG as a fallback.
 std::string themeRule(const Indicator& indicator) {
   const std::string url = std::string(assets) + indicator.image;
-  return std::string(indicator.selector) + " { -gtk-icon-source: image(-gtk-recolor(url(\"" +
-         url + ".svg\")), -gtk-recolor(url(\"" + url + ".symbolic.png\"))); }";
+  return std::string(indicator.selector) + " { -gtk-icon-source: image(-gtk-recolor(url(\"" + url +
+         ".svg\")), -gtk-recolor(url(\"" + url + ".symbolic.png\"))); }";
 }
 
 GtkWidget* newButton(const Indicator& indicator) {
@@ -51,8 +51,7 @@ std::vector<std::uint8_t> drawnPixels(const Indicator& indicator, const std::str
   GtkCssProvider* rules = gtk_css_provider_new();
   if (!css.empty()) {
     gtk_css_provider_load_from_data(rules, css.c_str(), -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(button),
-                                   GTK_STYLE_PROVIDER(rules),
+    gtk_style_context_add_provider(gtk_widget_get_style_context(button), GTK_STYLE_PROVIDER(rules),
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   }
   gtk_widget_show_all(window);
@@ -106,8 +105,8 @@ TEST(ThemeIndicators, DrawTheSamePixelsAsTheThemesOwnImages) {
     const std::vector<std::uint8_t> ours = drawnPixels(indicator, "");
     EXPECT_EQ(ours, drawnPixels(indicator, themeRule(indicator))) << indicator.selector;
     // The images are drawn at all: without one the button looks otherwise.
-    EXPECT_NE(ours, drawnPixels(indicator, std::string(indicator.selector) +
-                                               " { -gtk-icon-source: none; }"))
+    EXPECT_NE(ours, drawnPixels(indicator,
+                                std::string(indicator.selector) + " { -gtk-icon-source: none; }"))
         << indicator.selector;
   }
   g_object_set(settings, "gtk-enable-animations", animations, nullptr);
