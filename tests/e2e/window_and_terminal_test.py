@@ -57,22 +57,17 @@ class WindowAndTerminal(ToolTest):
         self.assertEqual(source.read_bytes(), sf.whole_file(), "the source was left alone")
 
     def test_set_without_changes_writes_what_load_then_generate_write(self):
-        source = self.write("odd.bin", sf.whole_file(fields=ODD))
-        self.load_and_wait(source)
-        by_window = self.folder / "window.bin"
-        self.generate(by_window)
-        by_terminal = self.folder / "terminal.bin"
-        terminal("set", source, "-o", by_terminal)
-        self.assertEqual(by_terminal.read_bytes(), by_window.read_bytes())
-
-    def test_body_only_file_without_changes(self):
-        source = self.write("body.bin", sf.body(fields=ODD))
-        self.load_and_wait(source)
-        by_window = self.folder / "window.bin"
-        self.generate(by_window)
-        by_terminal = self.folder / "terminal.bin"
-        terminal("set", source, "-o", by_terminal)
-        self.assertEqual(by_terminal.read_bytes(), by_window.read_bytes())
+        # A whole 380-byte file, and a 364-byte body without its header.
+        for name, data in (("odd.bin", sf.whole_file(fields=ODD)),
+                           ("body.bin", sf.body(fields=ODD))):
+            with self.subTest(name):
+                source = self.write(name, data)
+                self.load_and_wait(source)
+                by_window = self.folder / f"window-{name}"
+                self.generate(by_window)
+                by_terminal = self.folder / f"terminal-{name}"
+                terminal("set", source, "-o", by_terminal)
+                self.assertEqual(by_terminal.read_bytes(), by_window.read_bytes())
 
     def test_saved_profile_is_the_exported_one_and_applying_matches_apply(self):
         source = self.write("source.bin", sf.whole_file(fields=ODD))

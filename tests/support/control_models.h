@@ -1,14 +1,12 @@
 #pragma once
 
-#include <ctime>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/status_line.h"
-#include "pages/date_time_picker.h"
+#include "app/memory_controls.h"
 #include "pages/list_control.h"
 #include "pages/option_group.h"
 #include "pages/radio_buttons.h"
@@ -51,14 +49,8 @@ class ListControlModel : public ListControl {
   int selected = -1;
 };
 
-class DateTimePickerModel : public DateTimePicker {
- public:
-  void setTime(std::time_t instant) override { instant_ = instant; }
-  std::time_t getTime() const override { return instant_; }
-
- private:
-  std::time_t instant_ = 0;
-};
+// The terminal tool's own in-memory picker holds nothing a test needs to look into.
+using DateTimePickerModel = MemoryPicker;
 
 // Clamps like the real slider: a position outside the range ends at the nearer end.
 class SliderControlModel : public SliderControl {
@@ -75,11 +67,7 @@ class SliderControlModel : public SliderControl {
   int position = 0;
 };
 
-class StatusLineModel : public StatusLine {
- public:
-  void setText(std::string_view utf8Text) override { text = utf8Text; }
-
-  std::string text;
-};
+// The terminal tool's own in-memory status line keeps its text where a test can read it.
+using StatusLineModel = MemoryStatusLine;
 
 }  // namespace kestro::test
