@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui/crede_app.h"
+#include "gui/opengl_probe.h"
 
 // The command line is answered before wxWidgets starts the toolkit, which needs a display: --help
 // and --version must work in a terminal without one.
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = kestro::gui::answerCommandLine(argc, argv, startFile)) {
     return *status;
   }
+  kestro::gui::skipOpenGlProbe();
   // wxEntry takes an application object made beforehand, so the file can be handed to it.
   wxApp::SetInstance(new kestro::gui::CrededeApp(std::move(startFile)));
   return wxEntry(argc, argv);

@@ -85,6 +85,22 @@ class WithoutCamera(ToolTest):
         self.assertFalse("librsvg" in maps, "the SVG renderer is loaded")
 
 
+class FirstGtkProgramOnTheDisplay(ToolTest):
+    camera = False
+
+    def setUp(self):
+        # The visuals an earlier GTK program found and left on the root window are forgotten, so
+        # that this start is the first on the display.
+        subprocess.run(["xprop", "-root", "-remove", "GDK_VISUALS"], check=True)
+        super().setUp()
+
+    def test_starts_without_setting_up_opengl(self):
+        # Setting up OpenGL to choose visuals would cost the start-up about 50 MiB.
+        self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
+        maps = pathlib.Path(f"/proc/{self.tool.process.pid}/maps").read_text()
+        self.assertFalse("libGLX" in maps, "OpenGL is loaded")
+
+
 class WithCamera(ToolTest):
 
     def test_load_shows_the_file_and_generate_gives_it_back(self):
