@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui/crede_app.h"
+#include "gui/font_configuration.h"
 #include "gui/opengl_probe.h"
 
 // The command line is answered before wxWidgets starts the toolkit, which needs a display: --help
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return *status;
   }
   kestro::gui::skipOpenGlProbe();
+  const kestro::gui::FontConfigurationPreload fonts;
   // wxEntry takes an application object made beforehand, so the file can be handed to it.
   wxApp::SetInstance(new kestro::gui::CrededeApp(std::move(startFile)));
   return wxEntry(argc, argv);
