@@ -2,13 +2,13 @@
 
 #include "gui/opengl_probe.h"
 
-// The first GTK program on an X display loads OpenGL (on most machines Mesa, often its software
-// renderer) to find the visuals that suit OpenGL best, and leaves them on the root window for the
-// programs after it. That about doubles the time a small window takes to show, and adds about
-// 50 MiB. It happens where no GTK program has run on the display yet: a desktop
-// whose own programs are not GTK ones, a remote or virtual display. Without OpenGL, GTK takes the
-// display's own visuals, which draw the same pixels; visuals an earlier program left are still
-// used. A value the user set is kept.
+// The first GTK program on an X display loads OpenGL (on most Linux machines Mesa and a driver
+// for the graphics card) to find the visuals that suit OpenGL best, and leaves them on the root
+// window for the programs after it. With Mesa's software renderer that about doubles the time a
+// small window takes to show, and adds about 50 MiB. It happens where no GTK program has run on
+// the display yet: a desktop whose own programs are not GTK ones, a remote or virtual display.
+// Without OpenGL, GTK takes the display's own visuals, which draw the same pixels; visuals an
+// earlier program left are still used. A value the user set is kept.
 
 namespace kestro::gui {
 
