@@ -12,9 +12,8 @@ namespace kestro::gui {
 // Work that a window can do without before the user sees it. Once the window has drawn its first
 // frame, the steps run one per idle turn of the running event loop (never inside a yield), in the
 // order given: the first frame never waits for them, and input that arrives meanwhile waits for
-// one step at most. Made before the window is shown. A step the
-// user needs sooner must be safe to run early too; any step left when the window closes is not
-// run.
+// one step at most. Made before the window is shown. A step the user needs sooner must be safe to
+// run early too; any step left when the window closes is not run.
 class AfterFirstFrame {
  public:
   AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps);

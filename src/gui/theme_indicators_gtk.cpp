@@ -9,12 +9,11 @@
 // GTK's default theme, Adwaita, draws the tick of a check box and the bullet of a chosen radio
 // button from symbolic SVG images. The first of them to be drawn loads an SVG renderer, which
 // cost about 8 MiB and a third of what the program did beyond a bare dialog before its window
-// showed. The theme
-// also ships each image pre-rendered, as a symbolic PNG that is recoloured the same way and draws
-// the same pixels at scale 1; it lists it after the SVG, yet loads both. So where every monitor is
-// at scale 1 the PNG alone is named here; on a high-density screen the PNG would be drawn blurred,
-// and the theme is left as it is. Any other theme is left alone, and so are rules of the user's
-// own, which have a higher priority.
+// showed. The theme also ships each image pre-rendered, as a symbolic PNG that is recoloured the
+// same way and draws the same pixels at scale 1; it lists it after the SVG, yet loads both. So
+// where every monitor is at scale 1 the PNG alone is named here; on a high-density screen the PNG
+// would be drawn blurred, and the theme is left as it is. Any other theme is left alone, and so
+// are rules of the user's own, which have a higher priority.
 
 namespace kestro::gui {
 namespace {
