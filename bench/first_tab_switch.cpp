@@ -19,7 +19,7 @@
 #include <thread>
 #include <utility>
 
-#include "gui/crede_dlg.h"
+#include "gui/main_dialog.h"
 #include "gui/resource_window.h"
 #include "gui/resources.h"
 #include "gui/theme_indicators.h"
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   kestro::gui::loadResources();
   int status = 0;
   {
-    kestro::gui::CrededeDlg dialog;
+    kestro::gui::MainDialog dialog;
     dialog.Move(0, 0);
     dialog.Show();
     pumpUntil([&dialog] { return dialog.IsShownOnScreen(); });

@@ -21,9 +21,9 @@ void appendUtf8(std::string& out, char16_t unit) {
 
 }  // namespace
 
-std::string firmwareVersionUtf8(const CSettingsImage& image) {
+std::string firmwareVersionUtf8(const SettingsImage& image) {
   std::string text;
-  for (const char16_t unit : image.FirmwareVersionText()) {
+  for (const char16_t unit : image.firmwareVersionText()) {
     appendUtf8(text, unit);
   }
   return text;

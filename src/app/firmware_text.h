@@ -7,6 +7,6 @@
 namespace kestro {
 
 // The firmware version text as UTF-8.
-std::string firmwareVersionUtf8(const CSettingsImage& image);
+std::string firmwareVersionUtf8(const SettingsImage& image);
 
 }  // namespace kestro

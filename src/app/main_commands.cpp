@@ -23,9 +23,9 @@ constexpr std::array<std::uintmax_t, 2> loadableSizes{imageSize, bodySize};
 
 }  // namespace
 
-CrededeCommands::CrededeCommands(CSettingsImage& image, SettingsPages& pages,
-                                 StatusLine& statusLine, MessageSink& messages,
-                                 FileDialogs& fileDialogs, DeviceEnumeration& devices)
+MainCommands::MainCommands(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
+                           MessageSink& messages, FileDialogs& fileDialogs,
+                           DeviceEnumeration& devices)
     : image_(image),
       pages_(pages),
       statusLine_(statusLine),
@@ -33,8 +33,8 @@ CrededeCommands::CrededeCommands(CSettingsImage& image, SettingsPages& pages,
       fileDialogs_(fileDialogs),
       devices_(devices) {}
 
-bool CrededeCommands::cameraPresent() {
-  if (!DetectCamera(devices_, messages_, cameraPid, cameraVid)) {
+bool MainCommands::cameraPresent() {
+  if (!detectCamera(devices_, messages_, cameraPid, cameraVid)) {
     statusLine_.setText(cameraAbsentStatus);
     messages_.showMessage(cameraAbsentMessage);
     return false;
@@ -43,7 +43,7 @@ bool CrededeCommands::cameraPresent() {
   return true;
 }
 
-void CrededeCommands::OnLoad() {
+void MainCommands::onLoad() {
   if (!cameraPresent()) {
     return;
   }
@@ -55,7 +55,7 @@ void CrededeCommands::OnLoad() {
   loadChosenFile();
 }
 
-void CrededeCommands::OpenFile(const std::filesystem::path& path) {
+void MainCommands::openFile(const std::filesystem::path& path) {
   if (!cameraPresent()) {
     return;
   }
@@ -63,7 +63,7 @@ void CrededeCommands::OpenFile(const std::filesystem::path& path) {
   loadChosenFile();
 }
 
-void CrededeCommands::loadChosenFile() {
+void MainCommands::loadChosenFile() {
   // The file is read whole before the image or a page changes, so a failed read leaves both.
   const ReadResult file = readWholeFile(loadPath_, loadableSizes);
   switch (file.status) {
@@ -76,11 +76,11 @@ void CrededeCommands::loadChosenFile() {
     case ReadStatus::read:
       break;
   }
-  image_.Load(file.bytes);
+  image_.load(file.bytes);
   TransferImage(image_, pages_, statusLine_, true);
 }
 
-void CrededeCommands::OnGenerate() {
+void MainCommands::onGenerate() {
   if (!cameraPresent()) {
     return;
   }
@@ -95,7 +95,7 @@ void CrededeCommands::OnGenerate() {
     return;
   }
   TransferImage(image_, pages_, statusLine_, false);
-  if (const std::optional<std::string> failure = output.commit(image_.FileBytes())) {
+  if (const std::optional<std::string> failure = output.commit(image_.fileBytes())) {
     messages_.showMessage(*failure);
   }
   // Said even when the folder could not be flushed: the new file is in place all the same.

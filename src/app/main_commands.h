@@ -14,17 +14,17 @@ namespace kestro {
 // The main dialog's two commands: Load reads a settings file into the image and shows it on the
 // pages; Generate collects the pages into the image and writes the 380-byte file. Both first make
 // sure the camera is plugged in.
-class CrededeCommands {
+class MainCommands {
  public:
-  CrededeCommands(CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
-                  MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices);
+  MainCommands(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
+               MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices);
 
-  void OnLoad();
-  void OnGenerate();
+  void onLoad();
+  void onGenerate();
 
   // Load without its dialog, for a file named on the command line or dropped on the window: the
   // same camera check, the same messages.
-  void OpenFile(const std::filesystem::path& path);
+  void openFile(const std::filesystem::path& path);
 
   // The file chosen in the last Load that got past its dialog.
   const std::filesystem::path& loadPath() const { return loadPath_; }
@@ -36,7 +36,7 @@ class CrededeCommands {
   // Reads the file at loadPath_ and shows it, or says why not.
   void loadChosenFile();
 
-  CSettingsImage& image_;
+  SettingsImage& image_;
   SettingsPages& pages_;
   StatusLine& statusLine_;
   MessageSink& messages_;

@@ -16,18 +16,18 @@ struct MemoryPages {
   MemoryList languageBox;
   MemoryPicker datePicker;
   MemoryPicker timePicker;
-  CSystemSet general;
+  GeneralSettings general;
 
   MemoryRadioButtons video1080Buttons;
   MemoryList video1080TimeLapse;
-  CMovieSetFHD video1080;
+  Video1080Settings video1080;
 
   MemoryRadioButtons video720Buttons;
   MemoryList video720TimeLapse;
-  CMovieSet video720;
+  Video720Settings video720;
 
   MemoryRadioButtons photoButtons;
-  CPhotoSet photo;
+  PhotoSettings photo;
 
   MemorySlider sharpnessSlider;
   MemorySlider whiteBalanceSlider;
@@ -35,7 +35,7 @@ struct MemoryPages {
   MemorySlider saturationSlider;
   MemorySlider contrastSlider;
   MemorySlider exposureSlider;
-  CAdvSetDlg advanced;
+  AdvancedSettings advanced;
 
   SettingsPages pages;
   MemoryStatusLine statusLine;

@@ -121,7 +121,7 @@ ParsedProfile readProfile(const std::filesystem::path& path) {
   return parsed;
 }
 
-std::string profileText(const CSettingsImage& generated) {
+std::string profileText(const SettingsImage& generated) {
   nlohmann::ordered_json profile = nlohmann::ordered_json::object();
   for (const SettingKey& key : settingKeys()) {
     profile[std::string(key.name)] = valueText(key, generated.body());

@@ -31,6 +31,6 @@ ParsedProfile parseProfile(std::string_view text);
 ParsedProfile readProfile(const std::filesystem::path& path);
 
 // Every setting of a generated image, the clock as its date and time, as a profile's text.
-std::string profileText(const CSettingsImage& generated);
+std::string profileText(const SettingsImage& generated);
 
 }  // namespace kestro

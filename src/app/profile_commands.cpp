@@ -10,11 +10,11 @@
 
 namespace kestro {
 
-ProfileCommands::ProfileCommands(const CSettingsImage& image, SettingsPages& pages,
+ProfileCommands::ProfileCommands(const SettingsImage& image, SettingsPages& pages,
                                  MessageSink& messages, ProfileDialogs& dialogs)
     : image_(image), pages_(pages), messages_(messages), dialogs_(dialogs) {}
 
-void ProfileCommands::OnSaveProfile() {
+void ProfileCommands::onSaveProfile() {
   const std::optional<std::filesystem::path> chosen = dialogs_.askProfileToSave();
   if (!chosen) {
     return;
@@ -25,7 +25,7 @@ void ProfileCommands::OnSaveProfile() {
     return;
   }
   // Collected into a copy: the window's own image changes only on Generate.
-  CSettingsImage collected = image_;
+  SettingsImage collected = image_;
   MemoryStatusLine unused;
   TransferImage(collected, pages_, unused, false);
   const std::string text = profileText(collected);
@@ -35,7 +35,7 @@ void ProfileCommands::OnSaveProfile() {
   }
 }
 
-void ProfileCommands::OnApplyProfile() {
+void ProfileCommands::onApplyProfile() {
   const std::optional<std::filesystem::path> chosen = dialogs_.askProfileToApply();
   if (!chosen) {
     return;

@@ -26,18 +26,18 @@ class ProfileDialogs {
 // touch no settings file, only the pages and a profile.
 class ProfileCommands {
  public:
-  ProfileCommands(const CSettingsImage& image, SettingsPages& pages, MessageSink& messages,
+  ProfileCommands(const SettingsImage& image, SettingsPages& pages, MessageSink& messages,
                   ProfileDialogs& dialogs);
 
   // Saves what the pages show, as Generate would write it, as a profile.
-  void OnSaveProfile();
+  void onSaveProfile();
 
   // Sets the pages' controls as the profile says, as the user's clicks would; nothing reaches a
   // file until Generate. A profile that cannot be used changes nothing.
-  void OnApplyProfile();
+  void onApplyProfile();
 
  private:
-  const CSettingsImage& image_;
+  const SettingsImage& image_;
   SettingsPages& pages_;
   MessageSink& messages_;
   ProfileDialogs& dialogs_;

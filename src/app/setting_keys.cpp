@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 #include "settings/list_tables.h"
 
 namespace kestro {
@@ -35,53 +35,48 @@ constexpr SettingKey clockKey(std::string_view name) {
           {},   AdvancedSlider::sharpness};
 }
 
-using SG = SystemSetGroup;
-using MG = MovieSetGroup;
-using PG = PhotoSetGroup;
-using AS = AdvancedSlider;
-
 // clang-format off
 constexpr std::array keys{
     // name                              field                          page / list / slider, group
     listKey("general.language",          Field::language,               PageId::general,   languageNames),
     clockKey("general.clock"),
-    groupKey("general.video_type",       Field::videoType,              PageId::general,   groupRow(systemSetGroups, SG::videoType)),
-    groupKey("general.image_flip",       Field::imageFlip,              PageId::general,   groupRow(systemSetGroups, SG::imageFlip)),
-    groupKey("general.light_frequency",  Field::lightFrequency,         PageId::general,   groupRow(systemSetGroups, SG::lightFrequency)),
-    groupKey("general.tv_mode",          Field::tvMode,                 PageId::general,   groupRow(systemSetGroups, SG::tvMode)),
-    groupKey("general.power_on_auto_recording", Field::powerOnRecording, PageId::general,  groupRow(systemSetGroups, SG::powerOnRecording)),
-    groupKey("general.auto_power_off",   Field::autoPowerOff,           PageId::general,   groupRow(systemSetGroups, SG::autoPowerOff)),
-    groupKey("general.date_format",      Field::dateFormat,             PageId::general,   groupRow(systemSetGroups, SG::dateFormat)),
+    groupKey("general.video_type",       Field::videoType,              PageId::general,   groupRow(generalGroups, GeneralGroup::videoType)),
+    groupKey("general.image_flip",       Field::imageFlip,              PageId::general,   groupRow(generalGroups, GeneralGroup::imageFlip)),
+    groupKey("general.light_frequency",  Field::lightFrequency,         PageId::general,   groupRow(generalGroups, GeneralGroup::lightFrequency)),
+    groupKey("general.tv_mode",          Field::tvMode,                 PageId::general,   groupRow(generalGroups, GeneralGroup::tvMode)),
+    groupKey("general.power_on_auto_recording", Field::powerOnRecording, PageId::general,  groupRow(generalGroups, GeneralGroup::powerOnRecording)),
+    groupKey("general.auto_power_off",   Field::autoPowerOff,           PageId::general,   groupRow(generalGroups, GeneralGroup::autoPowerOff)),
+    groupKey("general.date_format",      Field::dateFormat,             PageId::general,   groupRow(generalGroups, GeneralGroup::dateFormat)),
 
-    groupKey("video1080.movie_quality",  Field::video1080Quality,       PageId::video1080, groupRow(movieSetFhdGroups, MG::movieQuality)),
-    groupKey("video1080.loop_recording", Field::video1080LoopRecording, PageId::video1080, groupRow(movieSetFhdGroups, MG::loopRecording)),
-    groupKey("video1080.movie_cycle",    Field::video1080Cycle,         PageId::video1080, groupRow(movieSetFhdGroups, MG::movieCycle)),
-    groupKey("video1080.movie_wdr",      Field::video1080Wdr,           PageId::video1080, groupRow(movieSetFhdGroups, MG::movieWdr)),
-    groupKey("video1080.audio",          Field::video1080Audio,         PageId::video1080, groupRow(movieSetFhdGroups, MG::audio)),
-    groupKey("video1080.date_stamp",     Field::video1080DateStamp,     PageId::video1080, groupRow(movieSetFhdGroups, MG::dateStamp)),
+    groupKey("video1080.movie_quality",  Field::video1080Quality,       PageId::video1080, groupRow(video1080Groups, VideoGroup::movieQuality)),
+    groupKey("video1080.loop_recording", Field::video1080LoopRecording, PageId::video1080, groupRow(video1080Groups, VideoGroup::loopRecording)),
+    groupKey("video1080.movie_cycle",    Field::video1080Cycle,         PageId::video1080, groupRow(video1080Groups, VideoGroup::movieCycle)),
+    groupKey("video1080.movie_wdr",      Field::video1080Wdr,           PageId::video1080, groupRow(video1080Groups, VideoGroup::movieWdr)),
+    groupKey("video1080.audio",          Field::video1080Audio,         PageId::video1080, groupRow(video1080Groups, VideoGroup::audio)),
+    groupKey("video1080.date_stamp",     Field::video1080DateStamp,     PageId::video1080, groupRow(video1080Groups, VideoGroup::dateStamp)),
     listKey("video1080.time_lapse",      Field::video1080TimeLapse,     PageId::video1080, timeLapseNames),
 
-    groupKey("video720.frame_rate",      Field::video720FrameRate,      PageId::video720,  groupRow(movieSetGroups, MG::frameRate)),
-    groupKey("video720.movie_quality",   Field::video720Quality,        PageId::video720,  groupRow(movieSetGroups, MG::movieQuality)),
-    groupKey("video720.loop_recording",  Field::video720LoopRecording,  PageId::video720,  groupRow(movieSetGroups, MG::loopRecording)),
-    groupKey("video720.movie_cycle",     Field::video720Cycle,          PageId::video720,  groupRow(movieSetGroups, MG::movieCycle)),
-    groupKey("video720.movie_wdr",       Field::video720Wdr,            PageId::video720,  groupRow(movieSetGroups, MG::movieWdr)),
-    groupKey("video720.audio",           Field::video720Audio,          PageId::video720,  groupRow(movieSetGroups, MG::audio)),
-    groupKey("video720.date_stamp",      Field::video720DateStamp,      PageId::video720,  groupRow(movieSetGroups, MG::dateStamp)),
+    groupKey("video720.frame_rate",      Field::video720FrameRate,      PageId::video720,  groupRow(video720Groups, VideoGroup::frameRate)),
+    groupKey("video720.movie_quality",   Field::video720Quality,        PageId::video720,  groupRow(video720Groups, VideoGroup::movieQuality)),
+    groupKey("video720.loop_recording",  Field::video720LoopRecording,  PageId::video720,  groupRow(video720Groups, VideoGroup::loopRecording)),
+    groupKey("video720.movie_cycle",     Field::video720Cycle,          PageId::video720,  groupRow(video720Groups, VideoGroup::movieCycle)),
+    groupKey("video720.movie_wdr",       Field::video720Wdr,            PageId::video720,  groupRow(video720Groups, VideoGroup::movieWdr)),
+    groupKey("video720.audio",           Field::video720Audio,          PageId::video720,  groupRow(video720Groups, VideoGroup::audio)),
+    groupKey("video720.date_stamp",      Field::video720DateStamp,      PageId::video720,  groupRow(video720Groups, VideoGroup::dateStamp)),
     listKey("video720.time_lapse",       Field::video720TimeLapse,      PageId::video720,  timeLapseNames),
 
-    groupKey("photo.photo_size",         Field::photoSize,              PageId::photo,     groupRow(photoSetGroups, PG::photoSize)),
-    groupKey("photo.photo_quality",      Field::photoQuality,           PageId::photo,     groupRow(photoSetGroups, PG::photoQuality)),
-    groupKey("photo.photo_stamp",        Field::photoStamp,             PageId::photo,     groupRow(photoSetGroups, PG::photoStamp)),
-    groupKey("photo.self_timer",         Field::selfTimer,              PageId::photo,     groupRow(photoSetGroups, PG::selfTimer)),
-    groupKey("photo.continue_shot",      Field::continuousShot,         PageId::photo,     groupRow(photoSetGroups, PG::continuousShot)),
+    groupKey("photo.photo_size",         Field::photoSize,              PageId::photo,     groupRow(photoGroups, PhotoGroup::photoSize)),
+    groupKey("photo.photo_quality",      Field::photoQuality,           PageId::photo,     groupRow(photoGroups, PhotoGroup::photoQuality)),
+    groupKey("photo.photo_stamp",        Field::photoStamp,             PageId::photo,     groupRow(photoGroups, PhotoGroup::photoStamp)),
+    groupKey("photo.self_timer",         Field::selfTimer,              PageId::photo,     groupRow(photoGroups, PhotoGroup::selfTimer)),
+    groupKey("photo.continue_shot",      Field::continuousShot,         PageId::photo,     groupRow(photoGroups, PhotoGroup::continuousShot)),
 
-    sliderKey("advanced.sharpness",      Field::sharpness,              AS::sharpness),
-    sliderKey("advanced.exposure",       Field::exposure,               AS::exposure),
-    sliderKey("advanced.contrast",       Field::contrast,               AS::contrast),
-    sliderKey("advanced.saturation",     Field::saturation,             AS::saturation),
-    sliderKey("advanced.color_option",   Field::colorOption,            AS::colorOption),
-    sliderKey("advanced.white_balance",  Field::whiteBalance,           AS::whiteBalance),
+    sliderKey("advanced.sharpness",      Field::sharpness,              AdvancedSlider::sharpness),
+    sliderKey("advanced.exposure",       Field::exposure,               AdvancedSlider::exposure),
+    sliderKey("advanced.contrast",       Field::contrast,               AdvancedSlider::contrast),
+    sliderKey("advanced.saturation",     Field::saturation,             AdvancedSlider::saturation),
+    sliderKey("advanced.color_option",   Field::colorOption,            AdvancedSlider::colorOption),
+    sliderKey("advanced.white_balance",  Field::whiteBalance,           AdvancedSlider::whiteBalance),
 };
 // clang-format on
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/settings_pages.h"
-#include "pages/adv_set_sliders.h"
+#include "pages/advanced_sliders.h"
 #include "pages/option_group.h"
 #include "settings/camera_clock.h"
 #include "settings/settings_image.h"
@@ -18,8 +18,6 @@ namespace kestro {
 
 // Every setting the window shows, by a stable name that scripts and profiles use. The codes and
 // labels come from the pages' own tables: a row only says where its setting lives.
-
-enum class PageId { general, video1080, video720, photo, advanced };
 
 // How the window shows a setting: a group of radio buttons, a drop-down list, a slider, or the
 // clock's two pickers.

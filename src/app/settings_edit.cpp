@@ -5,9 +5,9 @@
 
 namespace kestro {
 
-CSettingsImage generateAsWindow(const CSettingsImage& loaded, std::span<const Change> changes,
-                                std::time_t now) {
-  CSettingsImage image = loaded;
+SettingsImage generateAsWindow(const SettingsImage& loaded, std::span<const Change> changes,
+                               std::time_t now) {
+  SettingsImage image = loaded;
   MemoryPages window;
   TransferImage(image, window.pages, window.statusLine, true);
   for (const Change& change : changes) {

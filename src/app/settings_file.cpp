@@ -19,9 +19,9 @@ OpenedSettings openSettingsFile(const std::filesystem::path& path) {
     case ReadStatus::read:
       break;
   }
-  CSettingsImage image;
-  image.Reset();
-  image.Load(file.bytes);
+  SettingsImage image;
+  image.reset();
+  image.load(file.bytes);
   return {image, {}};
 }
 

@@ -9,8 +9,8 @@
 namespace kestro {
 
 struct OpenedSettings {
-  std::optional<CSettingsImage> image;  // as a freshly started window holds it after Load
-  std::string error;                    // when there is no image: names the file and the reason
+  std::optional<SettingsImage> image;  // as a freshly started window holds it after Load
+  std::string error;                   // when there is no image: names the file and the reason
 };
 
 // Reads a settings file whole, as Load does: 380 bytes replace the reset image, 364 bytes its

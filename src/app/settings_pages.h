@@ -1,20 +1,24 @@
 #pragma once
 
-#include "pages/adv_set_dlg.h"
-#include "pages/movie_set.h"
-#include "pages/photo_set.h"
-#include "pages/system_set.h"
+#include "pages/advanced_settings.h"
+#include "pages/general_settings.h"
+#include "pages/photo_settings.h"
+#include "pages/video_settings.h"
 
 namespace kestro {
+
+// The five pages, each by one name in every layer (see docs/architecture.md); the values are
+// their tabs' positions.
+enum class PageId { general = 0, video1080 = 1, video720 = 2, photo = 3, advanced = 4 };
 
 // The five pages, in tab order. The main dialog owns them; the transfer and start-up reach them
 // through this.
 struct SettingsPages {
-  CSystemSet& general;
-  CMovieSetFHD& video1080;
-  CMovieSet& video720;
-  CPhotoSet& photo;
-  CAdvSetDlg& advanced;
+  GeneralSettings& general;
+  Video1080Settings& video1080;
+  Video720Settings& video720;
+  PhotoSettings& photo;
+  AdvancedSettings& advanced;
 };
 
 }  // namespace kestro

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 #include "settings/list_tables.h"
 
 namespace kestro {
@@ -18,41 +18,41 @@ template <typename Page, typename Group>
 using StartUpStep = std::pair<void (Page::*)(std::int32_t), Group>;
 
 // clang-format off
-constexpr std::array<StartUpStep<CPhotoSet, PhotoSetGroup>, 5> photoStartUp{{
-    {&CPhotoSet::showPhotoSize,        PhotoSetGroup::photoSize},
-    {&CPhotoSet::showPhotoQuality,     PhotoSetGroup::photoQuality},
-    {&CPhotoSet::showPhotoStamp,       PhotoSetGroup::photoStamp},
-    {&CPhotoSet::showSelfTimer,        PhotoSetGroup::selfTimer},
-    {&CPhotoSet::showContinuousShot,   PhotoSetGroup::continuousShot},
+constexpr std::array<StartUpStep<PhotoSettings, PhotoGroup>, 5> photoStartUp{{
+    {&PhotoSettings::showPhotoSize,        PhotoGroup::photoSize},
+    {&PhotoSettings::showPhotoQuality,     PhotoGroup::photoQuality},
+    {&PhotoSettings::showPhotoStamp,       PhotoGroup::photoStamp},
+    {&PhotoSettings::showSelfTimer,        PhotoGroup::selfTimer},
+    {&PhotoSettings::showContinuousShot,   PhotoGroup::continuousShot},
 }};
 
-const std::array<StartUpStep<CMovieSetFHD, MovieSetGroup>, 6> video1080StartUp{{
-    {&CMovieSetFHD::showDateStamp,     MovieSetGroup::dateStamp},
-    {&CMovieSetFHD::showMovieCycle,    MovieSetGroup::movieCycle},
-    {&CMovieSetFHD::showAudio,         MovieSetGroup::audio},
-    {&CMovieSetFHD::showMovieQuality,  MovieSetGroup::movieQuality},
-    {&CMovieSetFHD::showMovieWdr,      MovieSetGroup::movieWdr},
-    {&CMovieSetFHD::setLoopRecording,  MovieSetGroup::loopRecording},
+const std::array<StartUpStep<Video1080Settings, VideoGroup>, 6> video1080StartUp{{
+    {&Video1080Settings::showDateStamp,     VideoGroup::dateStamp},
+    {&Video1080Settings::showMovieCycle,    VideoGroup::movieCycle},
+    {&Video1080Settings::showAudio,         VideoGroup::audio},
+    {&Video1080Settings::showMovieQuality,  VideoGroup::movieQuality},
+    {&Video1080Settings::showMovieWdr,      VideoGroup::movieWdr},
+    {&Video1080Settings::setLoopRecording,  VideoGroup::loopRecording},
 }};
 
-const std::array<StartUpStep<CMovieSet, MovieSetGroup>, 7> video720StartUp{{
-    {&CMovieSet::showDateStamp,        MovieSetGroup::dateStamp},
-    {&CMovieSet::showMovieCycle,       MovieSetGroup::movieCycle},
-    {&CMovieSet::showAudio,            MovieSetGroup::audio},
-    {&CMovieSet::showMovieQuality,     MovieSetGroup::movieQuality},
-    {&CMovieSet::showMovieWdr,         MovieSetGroup::movieWdr},
-    {&CMovieSet::showFrameRate,        MovieSetGroup::frameRate},
-    {&CMovieSet::setLoopRecording,     MovieSetGroup::loopRecording},
+const std::array<StartUpStep<Video720Settings, VideoGroup>, 7> video720StartUp{{
+    {&Video720Settings::showDateStamp,        VideoGroup::dateStamp},
+    {&Video720Settings::showMovieCycle,       VideoGroup::movieCycle},
+    {&Video720Settings::showAudio,            VideoGroup::audio},
+    {&Video720Settings::showMovieQuality,     VideoGroup::movieQuality},
+    {&Video720Settings::showMovieWdr,         VideoGroup::movieWdr},
+    {&Video720Settings::showFrameRate,        VideoGroup::frameRate},
+    {&Video720Settings::setLoopRecording,     VideoGroup::loopRecording},
 }};
 
-constexpr std::array<StartUpStep<CSystemSet, SystemSetGroup>, 7> generalStartUp{{
-    {&CSystemSet::showDateFormat,       SystemSetGroup::dateFormat},
-    {&CSystemSet::showLightFrequency,   SystemSetGroup::lightFrequency},
-    {&CSystemSet::showTvMode,           SystemSetGroup::tvMode},
-    {&CSystemSet::showAutoPowerOff,     SystemSetGroup::autoPowerOff},
-    {&CSystemSet::showImageFlip,        SystemSetGroup::imageFlip},
-    {&CSystemSet::showPowerOnRecording, SystemSetGroup::powerOnRecording},
-    {&CSystemSet::showVideoType,        SystemSetGroup::videoType},
+constexpr std::array<StartUpStep<GeneralSettings, GeneralGroup>, 7> generalStartUp{{
+    {&GeneralSettings::showDateFormat,       GeneralGroup::dateFormat},
+    {&GeneralSettings::showLightFrequency,   GeneralGroup::lightFrequency},
+    {&GeneralSettings::showTvMode,           GeneralGroup::tvMode},
+    {&GeneralSettings::showAutoPowerOff,     GeneralGroup::autoPowerOff},
+    {&GeneralSettings::showImageFlip,        GeneralGroup::imageFlip},
+    {&GeneralSettings::showPowerOnRecording, GeneralGroup::powerOnRecording},
+    {&GeneralSettings::showVideoType,        GeneralGroup::videoType},
 }};
 // clang-format on
 
@@ -76,27 +76,27 @@ void fillList(ListControl& list, const std::array<std::string_view, size>& names
 }  // namespace
 
 void applyStartUpDefaults(SettingsPages& pages) {
-  applyDefaults(pages.photo, photoStartUp, photoSetGroups);
-  applyDefaults(pages.video1080, video1080StartUp, movieSetFhdGroups);
-  applyDefaults(pages.video720, video720StartUp, movieSetGroups);
-  applyDefaults(pages.general, generalStartUp, systemSetGroups);
+  applyDefaults(pages.photo, photoStartUp, photoGroups);
+  applyDefaults(pages.video1080, video1080StartUp, video1080Groups);
+  applyDefaults(pages.video720, video720StartUp, video720Groups);
+  applyDefaults(pages.general, generalStartUp, generalGroups);
   fillList(pages.general.languageBox, languageNames);
   fillList(pages.video1080.timeLapseBox, timeLapseNames);
   fillList(pages.video720.timeLapseBox, timeLapseNames);
 }
 
-TabPage pageForTab(int selection) {
+PageId pageForTab(int selection) {
   switch (selection) {
     case 1:
-      return TabPage::video1080;
+      return PageId::video1080;
     case 2:
-      return TabPage::video720;
+      return PageId::video720;
     case 3:
-      return TabPage::photo;
+      return PageId::photo;
     case 4:
-      return TabPage::advanced;
+      return PageId::advanced;
     default:
-      return TabPage::general;
+      return PageId::general;
   }
 }
 

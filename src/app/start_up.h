@@ -9,9 +9,7 @@ namespace kestro {
 // and their first item selected. The Advanced page set its sliders itself when it was created.
 void applyStartUpDefaults(SettingsPages& pages);
 
-enum class TabPage { general = 0, video1080 = 1, video720 = 2, photo = 3, advanced = 4 };
-
 // Which page a tab selection shows; anything that is not a known tab shows the General page.
-TabPage pageForTab(int selection);
+PageId pageForTab(int selection);
 
 }  // namespace kestro

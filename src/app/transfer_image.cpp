@@ -11,7 +11,7 @@ namespace kestro {
 
 namespace {
 
-std::string firmwareLine(const CSettingsImage& image) {
+std::string firmwareLine(const SettingsImage& image) {
   return "KESTRO Configuration! FW ver:" + firmwareVersionUtf8(image);
 }
 
@@ -25,7 +25,7 @@ void selectEntry(ListControl& list, const std::array<std::string_view, size>& na
   }
 }
 
-void showClock(const SettingsBody& body, CSystemSet& general) {
+void showClock(const SettingsBody& body, GeneralSettings& general) {
   const CameraClock clock{body.get(Field::clockYear),   body.get(Field::clockMonth),
                           body.get(Field::clockDay),    body.get(Field::clockHour),
                           body.get(Field::clockMinute), body.get(Field::clockSecond)};
@@ -35,11 +35,11 @@ void showClock(const SettingsBody& body, CSystemSet& general) {
   }
 }
 
-void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine) {
+void showOnPages(const SettingsImage& image, SettingsPages& pages, StatusLine& statusLine) {
   const SettingsBody& body = image.body();
   statusLine.setText(firmwareLine(image));
 
-  CSystemSet& general = pages.general;
+  GeneralSettings& general = pages.general;
   general.showDateFormat(body.get(Field::dateFormat));
   general.showLightFrequency(body.get(Field::lightFrequency));
   general.showTvMode(body.get(Field::tvMode));
@@ -50,7 +50,7 @@ void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& 
   selectEntry(general.languageBox, languageNames, body.get(Field::language));
   showClock(body, general);
 
-  CMovieSet& video720 = pages.video720;
+  Video720Settings& video720 = pages.video720;
   video720.showMovieCycle(body.get(Field::video720Cycle));
   video720.setLoopRecording(body.get(Field::video720LoopRecording));
   video720.showMovieQuality(body.get(Field::video720Quality));
@@ -60,7 +60,7 @@ void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& 
   video720.showFrameRate(body.get(Field::video720FrameRate));
   selectEntry(video720.timeLapseBox, timeLapseNames, body.get(Field::video720TimeLapse));
 
-  CMovieSetFHD& video1080 = pages.video1080;
+  Video1080Settings& video1080 = pages.video1080;
   video1080.showMovieCycle(body.get(Field::video1080Cycle));
   video1080.setLoopRecording(body.get(Field::video1080LoopRecording));
   video1080.showMovieQuality(body.get(Field::video1080Quality));
@@ -69,7 +69,7 @@ void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& 
   video1080.showMovieWdr(body.get(Field::video1080Wdr));
   selectEntry(video1080.timeLapseBox, timeLapseNames, body.get(Field::video1080TimeLapse));
 
-  CAdvSetDlg& advanced = pages.advanced;
+  AdvancedSettings& advanced = pages.advanced;
   advanced.colorOptionSlider.setPos(body.get(Field::colorOption));
   advanced.contrastSlider.setPos(body.get(Field::contrast));
   advanced.exposureSlider.setPos(body.get(Field::exposure));
@@ -77,7 +77,7 @@ void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& 
   advanced.sharpnessSlider.setPos(body.get(Field::sharpness));
   advanced.whiteBalanceSlider.setPos(body.get(Field::whiteBalance));
 
-  CPhotoSet& photo = pages.photo;
+  PhotoSettings& photo = pages.photo;
   photo.showPhotoSize(body.get(Field::photoSize));
   photo.showPhotoQuality(body.get(Field::photoQuality));
   photo.showPhotoStamp(body.get(Field::photoStamp));
@@ -85,12 +85,12 @@ void showOnPages(const CSettingsImage& image, SettingsPages& pages, StatusLine& 
   photo.showContinuousShot(body.get(Field::continuousShot));
 }
 
-void collectFromPages(CSettingsImage& image, SettingsPages& pages) {
-  CSystemSet& general = pages.general;
-  CPhotoSet& photo = pages.photo;
-  CMovieSet& video720 = pages.video720;
-  CMovieSetFHD& video1080 = pages.video1080;
-  CAdvSetDlg& advanced = pages.advanced;
+void collectFromPages(SettingsImage& image, SettingsPages& pages) {
+  GeneralSettings& general = pages.general;
+  PhotoSettings& photo = pages.photo;
+  Video720Settings& video720 = pages.video720;
+  Video1080Settings& video1080 = pages.video1080;
+  AdvancedSettings& advanced = pages.advanced;
   general.collect();
   photo.collect();
   video720.collect();
@@ -150,7 +150,7 @@ void collectFromPages(CSettingsImage& image, SettingsPages& pages) {
 
 }  // namespace
 
-void TransferImage(CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show) {
+void TransferImage(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show) {
   if (show) {
     showOnPages(image, pages, statusLine);
   } else {

@@ -8,6 +8,6 @@ namespace kestro {
 
 // show == true puts every field of the image on the pages and the firmware line into the status
 // line; show == false collects the pages back into the image.
-void TransferImage(CSettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show);
+void TransferImage(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show);
 
 }  // namespace kestro

@@ -36,7 +36,7 @@ std::string printable(const std::string& text) {
   return out;
 }
 
-std::optional<CSettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
+std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
   if (!opened.image) {
     err << opened.error << "\n";
@@ -67,14 +67,14 @@ std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
 }
 
 // Writes `bytes` in place of `target` as Generate does; false after saying why not.
-bool replaceFile(const std::filesystem::path& target, const CSettingsImage& image,
+bool replaceFile(const std::filesystem::path& target, const SettingsImage& image,
                  std::ostream& err) {
   FileReplacement output(target);
   if (output.error()) {
     err << *output.error() << "\n";
     return false;
   }
-  if (const std::optional<std::string> failure = output.commit(image.FileBytes())) {
+  if (const std::optional<std::string> failure = output.commit(image.fileBytes())) {
     err << *failure << "\n";
     return false;
   }
@@ -94,12 +94,12 @@ class StderrMessages : public MessageSink {
 
 int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
                 std::ostream& err) {
-  const std::optional<CSettingsImage> image = open(file, err);
+  const std::optional<SettingsImage> image = open(file, err);
   if (!image) {
     return failure;
   }
   // What Load then Generate would write tells how the window shows a code it has no label for.
-  const CSettingsImage written = generateAsWindow(*image, {}, std::time(nullptr));
+  const SettingsImage written = generateAsWindow(*image, {}, std::time(nullptr));
   const SettingsBody& body = image->body();
 
   if (json) {
@@ -173,7 +173,7 @@ int setCommand(const std::filesystem::path& file, const std::vector<std::string>
   if (refused) {
     return badInput;
   }
-  const std::optional<CSettingsImage> image = open(file, err);
+  const std::optional<SettingsImage> image = open(file, err);
   if (!image) {
     return failure;
   }
@@ -187,8 +187,8 @@ int setCommand(const std::filesystem::path& file, const std::vector<std::string>
 
 int diffCommand(const std::filesystem::path& first, const std::filesystem::path& second,
                 std::ostream& out, std::ostream& err) {
-  const std::optional<CSettingsImage> a = open(first, err);
-  const std::optional<CSettingsImage> b = open(second, err);
+  const std::optional<SettingsImage> a = open(first, err);
+  const std::optional<SettingsImage> b = open(second, err);
   if (!a || !b) {
     return badInput;
   }
@@ -205,7 +205,7 @@ int diffCommand(const std::filesystem::path& first, const std::filesystem::path&
 }
 
 int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-  const std::optional<CSettingsImage> image = open(file, err);
+  const std::optional<SettingsImage> image = open(file, err);
   if (!image) {
     return failure;
   }
@@ -223,7 +223,7 @@ int applyCommand(const std::filesystem::path& profile,
   }
   bool failed = false;
   for (const std::filesystem::path& file : files) {
-    const std::optional<CSettingsImage> image = open(file, err);
+    const std::optional<SettingsImage> image = open(file, err);
     // A clock of "now" is each file's own moment of writing.
     if (!image ||
         !replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)), err)) {
@@ -238,7 +238,7 @@ int applyCommand(const std::filesystem::path& profile,
 int cameraCommand(std::ostream& out, std::ostream& err) {
   StderrMessages messages(err);
   const std::unique_ptr<DeviceEnumeration> devices = systemDeviceEnumeration();
-  if (!DetectCamera(*devices, messages, cameraPid, cameraVid)) {
+  if (!detectCamera(*devices, messages, cameraPid, cameraVid)) {
     out << "No KESTRO-HD camera is plugged in.\n";
     return failure;
   }

@@ -4,7 +4,7 @@
 
 namespace kestro {
 
-bool DetectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string_view wantedPid,
+bool detectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string_view wantedPid,
                   std::string_view wantedVid) {
   const std::unique_ptr<DeviceList> list = devices.presentDevices();
   if (!list) {
@@ -18,7 +18,7 @@ bool DetectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string
       messages.showMessage("Fail to Get Device Identification");
       return false;
     }
-    if (MatchesCamera(*id, wantedPid, wantedVid)) {
+    if (matchesCamera(*id, wantedPid, wantedVid)) {
       return true;
     }
   }

@@ -13,7 +13,7 @@ inline constexpr std::string_view cameraVid = "0603";
 
 // True when a present device matches; false otherwise. A failure to list the devices or to
 // identify one of them is reported through `messages` and answers false.
-bool DetectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string_view wantedPid,
+bool detectCamera(DeviceEnumeration& devices, MessageSink& messages, std::string_view wantedPid,
                   std::string_view wantedVid);
 
 }  // namespace kestro

@@ -33,7 +33,7 @@ std::optional<std::string_view> textAfter(std::string_view id, std::string_view 
 
 }  // namespace
 
-bool MatchesCamera(std::string_view instanceId, std::string_view wantedPid,
+bool matchesCamera(std::string_view instanceId, std::string_view wantedPid,
                    std::string_view wantedVid) {
   const std::string id = upperCased(instanceId);
   if (!id.starts_with(usbPrefix)) {

@@ -13,7 +13,7 @@
 
 #include "gui/accessible_names.h"
 #include "gui/resource_window.h"
-#include "pages/adv_set_sliders.h"
+#include "pages/advanced_sliders.h"
 
 namespace kestro::gui {
 namespace {

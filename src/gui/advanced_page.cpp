@@ -22,7 +22,7 @@ AdvancedPage::AdvancedPage(wxWindow& tabControl)
       exposureSlider_(exposureId),
       logic_(sharpnessSlider_, whiteBalanceSlider_, colorOptionSlider_, saturationSlider_,
              contrastSlider_, exposureSlider_) {
-  logic_.OnInitDialog();
+  logic_.setUpSliders();
 }
 
 void AdvancedPage::attach(wxWindow& controls) {

@@ -2,7 +2,7 @@
 
 #include "gui/settings_page.h"
 #include "gui/slider_control_wx.h"
-#include "pages/adv_set_dlg.h"
+#include "pages/advanced_settings.h"
 
 namespace kestro::gui {
 
@@ -12,7 +12,7 @@ class AdvancedPage : public SettingsPage {
  public:
   explicit AdvancedPage(wxWindow& tabControl);
 
-  CAdvSetDlg& logic() { return logic_; }
+  AdvancedSettings& logic() { return logic_; }
 
  private:
   void attach(wxWindow& controls) override;
@@ -23,7 +23,7 @@ class AdvancedPage : public SettingsPage {
   WxSliderControl saturationSlider_;
   WxSliderControl contrastSlider_;
   WxSliderControl exposureSlider_;
-  CAdvSetDlg logic_;
+  AdvancedSettings logic_;
 };
 
 }  // namespace kestro::gui

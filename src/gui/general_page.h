@@ -4,7 +4,7 @@
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/settings_page.h"
-#include "pages/system_set.h"
+#include "pages/general_settings.h"
 
 namespace kestro::gui {
 
@@ -14,7 +14,7 @@ class GeneralPage : public SettingsPage {
  public:
   explicit GeneralPage(wxWindow& tabControl);
 
-  CSystemSet& logic() { return logic_; }
+  GeneralSettings& logic() { return logic_; }
 
  private:
   void attach(wxWindow& controls) override;
@@ -23,7 +23,7 @@ class GeneralPage : public SettingsPage {
   WxListControl languageBox_;
   WxDatePicker datePicker_;
   WxTimePicker timePicker_;
-  CSystemSet logic_;
+  GeneralSettings logic_;
 };
 
 }  // namespace kestro::gui

@@ -3,7 +3,7 @@
 #include <clocale>
 #include <utility>
 
-#include "gui/crede_app.h"
+#include "gui/config_app.h"
 #include "gui/font_configuration.h"
 #include "gui/opengl_probe.h"
 
@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   kestro::gui::skipOpenGlProbe();
   const kestro::gui::FontConfigurationPreload fonts;
   // wxEntry takes an application object made beforehand, so the file can be handed to it.
-  wxApp::SetInstance(new kestro::gui::CrededeApp(std::move(startFile)));
+  wxApp::SetInstance(new kestro::gui::ConfigApp(std::move(startFile)));
   return wxEntry(argc, argv);
 }
 
-wxIMPLEMENT_APP_NO_MAIN(kestro::gui::CrededeApp);
+wxIMPLEMENT_APP_NO_MAIN(kestro::gui::ConfigApp);

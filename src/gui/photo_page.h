@@ -2,7 +2,7 @@
 
 #include "gui/radio_buttons_wx.h"
 #include "gui/settings_page.h"
-#include "pages/photo_set.h"
+#include "pages/photo_settings.h"
 
 namespace kestro::gui {
 
@@ -11,13 +11,13 @@ class PhotoPage : public SettingsPage {
  public:
   explicit PhotoPage(wxWindow& tabControl);
 
-  CPhotoSet& logic() { return logic_; }
+  PhotoSettings& logic() { return logic_; }
 
  private:
   void attach(wxWindow& controls) override;
 
   WxRadioButtons buttons_;
-  CPhotoSet logic_;
+  PhotoSettings logic_;
 };
 
 }  // namespace kestro::gui

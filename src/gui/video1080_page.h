@@ -3,7 +3,7 @@
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/settings_page.h"
-#include "pages/movie_set.h"
+#include "pages/video_settings.h"
 
 namespace kestro::gui {
 
@@ -12,14 +12,14 @@ class Video1080Page : public SettingsPage {
  public:
   explicit Video1080Page(wxWindow& tabControl);
 
-  CMovieSetFHD& logic() { return logic_; }
+  Video1080Settings& logic() { return logic_; }
 
  private:
   void attach(wxWindow& controls) override;
 
   WxRadioButtons buttons_;
   WxListControl timeLapseBox_;
-  CMovieSetFHD logic_;
+  Video1080Settings logic_;
 };
 
 }  // namespace kestro::gui

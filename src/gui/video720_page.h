@@ -3,7 +3,7 @@
 #include "gui/list_control_wx.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/settings_page.h"
-#include "pages/movie_set.h"
+#include "pages/video_settings.h"
 
 namespace kestro::gui {
 
@@ -12,14 +12,14 @@ class Video720Page : public SettingsPage {
  public:
   explicit Video720Page(wxWindow& tabControl);
 
-  CMovieSet& logic() { return logic_; }
+  Video720Settings& logic() { return logic_; }
 
  private:
   void attach(wxWindow& controls) override;
 
   WxRadioButtons buttons_;
   WxListControl timeLapseBox_;
-  CMovieSet logic_;
+  Video720Settings logic_;
 };
 
 }  // namespace kestro::gui

@@ -26,7 +26,7 @@ std::span<const std::uint8_t, firmwareVersionSize> SettingsBody::firmwareVersion
       .subspan<firmwareVersionOffset, firmwareVersionSize>();
 }
 
-void CSettingsImage::Reset() {
+void SettingsImage::reset() {
   header_.fill(0);
   body_.bytes.fill(0);
   trailer_.fill(0);
@@ -34,23 +34,23 @@ void CSettingsImage::Reset() {
   std::copy(signatureText.begin(), signatureText.end(), trailer_.begin());
 }
 
-LoadResult CSettingsImage::Load(std::span<const std::uint8_t> file) {
+LoadResult SettingsImage::load(std::span<const std::uint8_t> file) {
   if (file.size() == imageSize) {
     const auto bodyStart = file.begin() + signatureSize;
     const auto trailerStart = bodyStart + bodySize;
     std::copy(file.begin(), bodyStart, header_.begin());
     std::copy(bodyStart, trailerStart, body_.bytes.begin());
     std::copy(trailerStart, file.end(), trailer_.begin());
-    return LoadResult::WholeFile;
+    return LoadResult::wholeFile;
   }
   if (file.size() == bodySize) {
     std::copy(file.begin(), file.end(), body_.bytes.begin());
-    return LoadResult::BodyOnly;
+    return LoadResult::bodyOnly;
   }
-  return LoadResult::WrongSize;
+  return LoadResult::wrongSize;
 }
 
-std::array<std::uint8_t, imageSize> CSettingsImage::FileBytes() const {
+std::array<std::uint8_t, imageSize> SettingsImage::fileBytes() const {
   std::array<std::uint8_t, imageSize> out{};
   auto next = std::copy(header_.begin(), header_.end(), out.begin());
   next = std::copy(body_.bytes.begin(), body_.bytes.end(), next);
@@ -58,7 +58,7 @@ std::array<std::uint8_t, imageSize> CSettingsImage::FileBytes() const {
   return out;
 }
 
-std::u16string CSettingsImage::FirmwareVersionText() const {
+std::u16string SettingsImage::firmwareVersionText() const {
   std::u16string text;
   for (const std::uint8_t byte : body_.firmwareVersion()) {
     if (byte == 0) {

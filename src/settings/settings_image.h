@@ -21,23 +21,23 @@ class SettingsBody {
   std::array<std::uint8_t, bodySize> bytes{};
 };
 
-enum class LoadResult { WholeFile, BodyOnly, WrongSize };
+enum class LoadResult { wholeFile, bodyOnly, wrongSize };
 
 // The one in-memory copy of the settings file: header signature, body, trailer signature.
-class CSettingsImage {
+class SettingsImage {
  public:
   // Zero everything, then write the signature at both ends.
-  void Reset();
+  void reset();
 
   // `file` must be the whole content of a file that was read in full. 380 bytes replace the
   // whole image, 364 bytes the body; any other length changes nothing.
-  LoadResult Load(std::span<const std::uint8_t> file);
+  LoadResult load(std::span<const std::uint8_t> file);
 
-  std::array<std::uint8_t, imageSize> FileBytes() const;
+  std::array<std::uint8_t, imageSize> fileBytes() const;
 
   // The firmware version: the bytes before the first zero byte (all 32 when there is none),
   // each sign-extended to one 16-bit character.
-  std::u16string FirmwareVersionText() const;
+  std::u16string firmwareVersionText() const;
 
   SettingsBody& body() { return body_; }
   const SettingsBody& body() const { return body_; }
@@ -48,6 +48,6 @@ class CSettingsImage {
   std::array<std::uint8_t, signatureSize> trailer_{};
 };
 
-static_assert(sizeof(CSettingsImage) == imageSize);
+static_assert(sizeof(SettingsImage) == imageSize);
 
 }  // namespace kestro

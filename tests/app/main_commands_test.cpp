@@ -27,8 +27,8 @@ constexpr std::string_view plugIn = "Please Plug KESTRO-HD Device!";
 constexpr std::string_view openCorrect = "Please open correct USB device!";
 constexpr std::string_view opened = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
 
-Bytes toBytes(const CSettingsImage& image) {
-  const auto bytes = image.FileBytes();
+Bytes toBytes(const SettingsImage& image) {
+  const auto bytes = image.fileBytes();
   return {bytes.begin(), bytes.end()};
 }
 
@@ -52,8 +52,8 @@ std::vector<long long> pageState(const test::ModelPages& m) {
   }
   state.push_back(m.datePicker.getTime());
   state.push_back(m.timePicker.getTime());
-  const CPhotoSet& p = m.photo;
-  const CSystemSet& g = m.general;
+  const PhotoSettings& p = m.photo;
+  const GeneralSettings& g = m.general;
   state.insert(state.end(),
                {p.photoSize, p.photoQuality, p.photoStamp, p.selfTimer, p.continuousShot,
                 g.dateFormat, g.lightFrequency, g.tvMode, g.autoPowerOff, g.imageFlip,
@@ -62,12 +62,12 @@ std::vector<long long> pageState(const test::ModelPages& m) {
   return state;
 }
 
-class CrededeCommandsTest : public ::testing::Test {
+class MainCommandsTest : public ::testing::Test {
  protected:
-  CrededeCommandsTest() {
+  MainCommandsTest() {
     // As the main dialog starts: the Advanced page sets its sliders as its window is created.
-    image.Reset();
-    model.advanced.OnInitDialog();
+    image.reset();
+    model.advanced.setUpSliders();
     applyStartUpDefaults(model.pages);
     status.text = plugIn;
     devices.instanceIds = {std::string(mouseId), std::string(cameraId)};
@@ -76,8 +76,8 @@ class CrededeCommandsTest : public ::testing::Test {
   // A 380-byte file the pages can show faithfully: every field a code some control shows,
   // odd bytes in every stretch the tool does not interpret, and a firmware text.
   static Bytes validFile() {
-    CSettingsImage file;
-    file.Reset();
+    SettingsImage file;
+    file.reset();
     SettingsBody& body = file.body();
     for (const ByteRange range : carriedRanges) {
       for (std::size_t i = 0; i < range.size; ++i) {
@@ -143,12 +143,12 @@ class CrededeCommandsTest : public ::testing::Test {
   void load(const Bytes& bytes, const std::string& name = "settings.bin") {
     writeBytes(folder / name, bytes);
     dialogs.openAnswers.push_back(folder / name);
-    commands.OnLoad();
+    commands.onLoad();
   }
 
   void generate(const std::filesystem::path& target) {
     dialogs.saveAnswers.push_back(target);
-    commands.OnGenerate();
+    commands.onGenerate();
   }
 
   void expectNothingChangedSince(const Bytes& imageBefore, const std::vector<long long>& pages) {
@@ -157,16 +157,16 @@ class CrededeCommandsTest : public ::testing::Test {
   }
 
   test::TempFolder folder;
-  CSettingsImage image;
+  SettingsImage image;
   test::ModelPages model;
   test::StatusLineModel status;
   test::MessageSinkModel messages;
   test::FileDialogsModel dialogs;
   test::DeviceEnumerationModel devices;
-  CrededeCommands commands{image, model.pages, status, messages, dialogs, devices};
+  MainCommands commands{image, model.pages, status, messages, dialogs, devices};
 };
 
-TEST_F(CrededeCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) {
+TEST_F(MainCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) {
   load(validFile());
   ASSERT_TRUE(messages.shown.empty());
   const Bytes imageBefore = toBytes(image);
@@ -174,10 +174,10 @@ TEST_F(CrededeCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) 
   const auto filesBefore = folder.names();
 
   devices.instanceIds = {std::string(mouseId)};
-  commands.OnLoad();
+  commands.onLoad();
   EXPECT_EQ(status.text, plugIn);
   status.text.clear();
-  commands.OnGenerate();
+  commands.onGenerate();
   EXPECT_EQ(status.text, plugIn);
 
   EXPECT_EQ(messages.shown,
@@ -188,25 +188,25 @@ TEST_F(CrededeCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) 
   EXPECT_EQ(folder.names(), filesBefore);
 }
 
-TEST_F(CrededeCommandsTest, AnUnlistableSystemIsReportedBeforeTheCameraMessage) {
+TEST_F(MainCommandsTest, AnUnlistableSystemIsReportedBeforeTheCameraMessage) {
   devices.listable = false;
-  commands.OnGenerate();
+  commands.onGenerate();
   EXPECT_EQ(status.text, plugIn);
   EXPECT_EQ(messages.shown,
             (std::vector<std::string>{"Fail to Get Device List", std::string(openCorrect)}));
   EXPECT_TRUE(dialogs.saveDefaultNames.empty());
 }
 
-TEST_F(CrededeCommandsTest, CancelledDialogsEndSilentlyWithTheCameraStatus) {
+TEST_F(MainCommandsTest, CancelledDialogsEndSilentlyWithTheCameraStatus) {
   const Bytes imageBefore = toBytes(image);
   const auto pagesBefore = pageState(model);
   dialogs.openAnswers.push_back(std::nullopt);
   dialogs.saveAnswers.push_back(std::nullopt);
 
-  commands.OnLoad();
+  commands.onLoad();
   EXPECT_EQ(status.text, opened);
   status.text.clear();
-  commands.OnGenerate();
+  commands.onGenerate();
   EXPECT_EQ(status.text, opened);
 
   EXPECT_TRUE(messages.shown.empty());
@@ -215,7 +215,7 @@ TEST_F(CrededeCommandsTest, CancelledDialogsEndSilentlyWithTheCameraStatus) {
   EXPECT_TRUE(folder.names().empty());
 }
 
-TEST_F(CrededeCommandsTest, FilesOfAnyOtherLengthAreRefusedAndChangeNothing) {
+TEST_F(MainCommandsTest, FilesOfAnyOtherLengthAreRefusedAndChangeNothing) {
   load(validFile());
   const Bytes imageBefore = toBytes(image);
   const auto pagesBefore = pageState(model);
@@ -229,7 +229,7 @@ TEST_F(CrededeCommandsTest, FilesOfAnyOtherLengthAreRefusedAndChangeNothing) {
   expectNothingChangedSince(imageBefore, pagesBefore);
 }
 
-TEST_F(CrededeCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
+TEST_F(MainCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
   // Signatures that are not ours are accepted and kept.
   Bytes whole = validFile();
   std::fill_n(whole.begin(), 8, 'X');
@@ -260,7 +260,7 @@ TEST_F(CrededeCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
   EXPECT_EQ(model.sharpnessSlider.position, 3);
 }
 
-TEST_F(CrededeCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDefaults) {
+TEST_F(MainCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDefaults) {
   generate(folder / "DIRUVAVER.bin");
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(status.text, opened);
@@ -268,8 +268,8 @@ TEST_F(CrededeCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDe
 
   const Bytes written = readBytes(folder / "DIRUVAVER.bin");
   ASSERT_EQ(written.size(), imageSize);
-  CSettingsImage expected;
-  expected.Reset();
+  SettingsImage expected;
+  expected.reset();
   const struct {
     Field field;
     std::int32_t code;
@@ -283,8 +283,8 @@ TEST_F(CrededeCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDe
     expected.body().set(d.field, d.code);
   }
   // The clock is whatever the pickers hold; the rest must be exactly the example.
-  CSettingsImage actual;
-  actual.Load(written);
+  SettingsImage actual;
+  actual.load(written);
   for (const Field clock : {Field::clockYear, Field::clockMonth, Field::clockDay, Field::clockHour,
                             Field::clockMinute, Field::clockSecond}) {
     expected.body().set(clock, actual.body().get(clock));
@@ -292,7 +292,7 @@ TEST_F(CrededeCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDe
   EXPECT_EQ(written, toBytes(expected));
 }
 
-TEST_F(CrededeCommandsTest, ABodyLoadedAloneIsWrittenWholeWithSignatures) {
+TEST_F(MainCommandsTest, ABodyLoadedAloneIsWrittenWholeWithSignatures) {
   const Bytes file = validFile();
   load(Bytes(file.begin() + 8, file.end() - 8));
   generate(folder / "out.bin");
@@ -302,7 +302,7 @@ TEST_F(CrededeCommandsTest, ABodyLoadedAloneIsWrittenWholeWithSignatures) {
   EXPECT_EQ(std::string(written.end() - 8, written.end()), "Daraz008");
 }
 
-TEST_F(CrededeCommandsTest, LoadThenGenerateGivesTheFileBackSaveTheVideoTypeCopy) {
+TEST_F(MainCommandsTest, LoadThenGenerateGivesTheFileBackSaveTheVideoTypeCopy) {
   const Bytes file = validFile();
   load(file);
   // Over an existing file, which the save dialog has confirmed.
@@ -310,14 +310,14 @@ TEST_F(CrededeCommandsTest, LoadThenGenerateGivesTheFileBackSaveTheVideoTypeCopy
   generate(folder / "DIRUVAVER.bin");
   EXPECT_TRUE(messages.shown.empty());
 
-  CSettingsImage expected;
-  expected.Load(file);
+  SettingsImage expected;
+  expected.load(file);
   expected.body().set(Field::videoTypeCopy, expected.body().get(Field::videoType));
   EXPECT_EQ(readBytes(folder / "DIRUVAVER.bin"), toBytes(expected));
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIRUVAVER.bin", "settings.bin"}));
 }
 
-TEST_F(CrededeCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
+TEST_F(MainCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   load(validFile());
   const Bytes imageBefore = toBytes(image);
   const auto pagesBefore = pageState(model);
@@ -334,7 +334,7 @@ TEST_F(CrededeCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   for (const auto& c : cases) {
     messages.shown.clear();
     dialogs.openAnswers.push_back(c.path);
-    commands.OnLoad();
+    commands.onLoad();
     EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
     EXPECT_EQ(status.text, opened);
     EXPECT_EQ(commands.loadPath(), c.path);
@@ -342,7 +342,7 @@ TEST_F(CrededeCommandsTest, AnUnreadableFileIsReportedAndChangesNothing) {
   expectNothingChangedSince(imageBefore, pagesBefore);
 }
 
-TEST_F(CrededeCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollected) {
+TEST_F(MainCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollected) {
   std::filesystem::create_directory(folder / "folder.bin");
   const std::string dir = (folder / "folder.bin").string();
   const std::string nowhere = (folder / "missing" / "DIRUVAVER.bin").string();
@@ -366,7 +366,7 @@ TEST_F(CrededeCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollect
   EXPECT_EQ(folder.names(), std::vector<std::string>{"folder.bin"});
 }
 
-TEST_F(CrededeCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
+TEST_F(MainCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
   const auto target = folder / "DIRUVAVER.bin";
   writeBytes(target, pattern(380, 4));
   std::filesystem::create_hard_link(target, folder / "backup.bin");

@@ -11,9 +11,9 @@
 namespace kestro {
 namespace {
 
-CSettingsImage imageWith(std::uint8_t seed, std::int32_t cycle, std::int32_t exposure) {
-  CSettingsImage image;
-  image.Reset();
+SettingsImage imageWith(std::uint8_t seed, std::int32_t cycle, std::int32_t exposure) {
+  SettingsImage image;
+  image.reset();
   for (std::size_t i = 0; i < bodySize; ++i) {
     image.body().bytes[i] = static_cast<std::uint8_t>(i * seed + 1);
   }
@@ -40,17 +40,17 @@ std::vector<Change> changesOf(std::string_view text) {
 }
 
 TEST(Profile, ExportThenApplyGivesBackTheSameSettings) {
-  const CSettingsImage source = imageWith(3, 4, 9);
-  const CSettingsImage other = imageWith(5, 1, 0);
-  const CSettingsImage fromSource = generateAsWindow(source, {}, 0);
+  const SettingsImage source = imageWith(3, 4, 9);
+  const SettingsImage other = imageWith(5, 1, 0);
+  const SettingsImage fromSource = generateAsWindow(source, {}, 0);
   const std::vector<Change> profile = changesOf(profileText(fromSource));
   ASSERT_EQ(profile.size(), settingKeys().size());
 
   // Onto the file it came from: exactly what Load then Generate write.
-  EXPECT_EQ(generateAsWindow(source, profile, 0).FileBytes(), fromSource.FileBytes());
+  EXPECT_EQ(generateAsWindow(source, profile, 0).fileBytes(), fromSource.fileBytes());
 
   // Onto another camera's file: the same settings, but that camera's own other bytes.
-  const CSettingsImage onOther = generateAsWindow(other, profile, 0);
+  const SettingsImage onOther = generateAsWindow(other, profile, 0);
   for (const SettingKey& key : settingKeys()) {
     EXPECT_EQ(valueText(key, onOther.body()), valueText(key, fromSource.body())) << key.name;
   }
@@ -70,20 +70,20 @@ TEST(Profile, ExportNamesEverySettingWithItsLabel) {
 }
 
 TEST(Profile, APartialProfileChangesOnlyWhatItNames) {
-  const CSettingsImage source = imageWith(3, 4, 9);
-  CSettingsImage expected = generateAsWindow(source, {}, 0);
+  const SettingsImage source = imageWith(3, 4, 9);
+  SettingsImage expected = generateAsWindow(source, {}, 0);
   expected.body().set(Field::video1080Cycle, 1);
   expected.body().set(Field::whiteBalance, 3);
   const std::vector<Change> profile =
       changesOf(R"({"video1080.movie_cycle": "3Min", "advanced.white_balance": "tungsten"})");
-  EXPECT_EQ(generateAsWindow(source, profile, 0).FileBytes(), expected.FileBytes());
-  EXPECT_EQ(generateAsWindow(source, changesOf("{}"), 0).FileBytes(),
-            generateAsWindow(source, {}, 0).FileBytes());
+  EXPECT_EQ(generateAsWindow(source, profile, 0).fileBytes(), expected.fileBytes());
+  EXPECT_EQ(generateAsWindow(source, changesOf("{}"), 0).fileBytes(),
+            generateAsWindow(source, {}, 0).fileBytes());
 }
 
 TEST(Profile, AClockOfNowIsTheMomentOfWriting) {
   const std::vector<Change> profile = changesOf(R"({"general.clock": "now"})");
-  const CSettingsImage written = generateAsWindow(imageWith(3, 4, 9), profile, 1'800'000'000);
+  const SettingsImage written = generateAsWindow(imageWith(3, 4, 9), profile, 1'800'000'000);
   EXPECT_EQ(valueText(*findKey("general.clock"), written.body()), "2027-01-15T08:00:00");
 }
 

@@ -13,9 +13,9 @@ namespace kestro {
 namespace {
 
 // A file as the camera writes it: signatures, a firmware text, and a listed value in every field.
-CSettingsImage sampleImage() {
-  CSettingsImage image;
-  image.Reset();
+SettingsImage sampleImage() {
+  SettingsImage image;
+  image.reset();
   for (std::size_t i = 0; i < bodySize; ++i) {
     image.body().bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
   }
@@ -91,20 +91,20 @@ const std::vector<KeyCase> keyCases{
 
 TEST(SettingKeys, EveryKeyTakesALabelAndRefusesAnotherValue) {
   std::set<std::string_view> covered;
-  const CSettingsImage image = sampleImage();
-  const CSettingsImage unchanged = generateAsWindow(image, {}, 0);
+  const SettingsImage image = sampleImage();
+  const SettingsImage unchanged = generateAsWindow(image, {}, 0);
   for (const KeyCase& c : keyCases) {
     SCOPED_TRACE(c.key);
     covered.insert(c.key);
     const Change change = parsed(c.key, c.label);
     EXPECT_EQ(change.code, c.code);
     const std::vector<Change> changes{change};
-    CSettingsImage expected = unchanged;
+    SettingsImage expected = unchanged;
     expected.body().set(c.field, c.code);
     if (c.field == Field::videoType) {
       expected.body().set(Field::videoTypeCopy, c.code);
     }
-    EXPECT_EQ(generateAsWindow(image, changes, 0).FileBytes(), expected.FileBytes());
+    EXPECT_EQ(generateAsWindow(image, changes, 0).fileBytes(), expected.fileBytes());
 
     const ParsedChange refused = parseChange(c.key, c.refused);
     EXPECT_FALSE(refused.change);
@@ -116,7 +116,7 @@ TEST(SettingKeys, EveryKeyTakesALabelAndRefusesAnotherValue) {
 }
 
 TEST(SettingKeys, EveryChoiceOfEveryKeyReachesItsField) {
-  const CSettingsImage image = sampleImage();
+  const SettingsImage image = sampleImage();
   for (const SettingKey& key : settingKeys()) {
     if (key.kind == KeyKind::clock) {
       continue;
@@ -124,7 +124,7 @@ TEST(SettingKeys, EveryChoiceOfEveryKeyReachesItsField) {
     for (const std::string_view label : choicesFor(key)) {
       SCOPED_TRACE(std::string(key.name) + "=" + std::string(label));
       const std::vector<Change> changes{parsed(key.name, label)};
-      const CSettingsImage written = generateAsWindow(image, changes, 0);
+      const SettingsImage written = generateAsWindow(image, changes, 0);
       EXPECT_EQ(valueText(key, written.body()), label);
     }
   }
@@ -156,7 +156,7 @@ TEST(SettingKeys, UnknownKeyListsTheKeys) {
 }
 
 TEST(SettingKeys, ClockTakesALocalDateAndTimeOrNow) {
-  const CSettingsImage image = sampleImage();
+  const SettingsImage image = sampleImage();
   const auto clockOf = [&image](std::string_view value, std::time_t now) {
     const std::vector<Change> changes{parsed("general.clock", value)};
     return valueText(*findKey("general.clock"), generateAsWindow(image, changes, now).body());

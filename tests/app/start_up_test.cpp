@@ -37,7 +37,7 @@ TEST(StartUp, EveryPageShowsItsDefaults) {
   // 2304x1536, Super, photo stamp ON, self timer OFF, continue shot OFF.
   EXPECT_EQ(pages.photoButtons.checkedIds(), (std::vector<int>{1017, 3022, 3027, 3029, 3030}));
 
-  const CSystemSet& general = pages.general;
+  const GeneralSettings& general = pages.general;
   EXPECT_EQ(
       (std::vector{general.dateFormat, general.lightFrequency, general.tvMode, general.autoPowerOff,
                    general.imageFlip, general.powerOnRecording, general.videoType}),
@@ -50,7 +50,7 @@ TEST(StartUp, EveryPageShowsItsDefaults) {
                          pages.video720.audio, pages.video720.dateStamp, pages.video720.movieWdr,
                          pages.video720.loopRecording, pages.video720.frameRate}),
             (std::vector<std::int32_t>{0, 2, 1, 0, 0, 0, 0}));
-  const CPhotoSet& photo = pages.photo;
+  const PhotoSettings& photo = pages.photo;
   EXPECT_EQ((std::vector{photo.photoSize, photo.photoQuality, photo.photoStamp, photo.selfTimer,
                          photo.continuousShot}),
             (std::vector<std::int32_t>{3, 0, 1, 0, 0}));
@@ -65,10 +65,10 @@ TEST(StartUp, EveryPageShowsItsDefaults) {
 
 TEST(StartUp, GenerateRightAfterStartUpWritesTheDefaults) {
   ScopedTimeZone zone("UTC");
-  CSettingsImage image;
-  image.Reset();
+  SettingsImage image;
+  image.reset();
   ModelPages pages;
-  pages.advanced.OnInitDialog();
+  pages.advanced.setUpSliders();
   applyStartUpDefaults(pages.pages);
   pages.datePicker.setTime(localInstantOf(2024, 2, 29, 23, 59, 58));
   pages.timePicker.setTime(localInstantOf(2024, 3, 1, 7, 8, 9));
@@ -102,19 +102,19 @@ TEST(StartUp, GenerateRightAfterStartUpWritesTheDefaults) {
   put(356, 2);     // contrast
   put(360, 2);     // saturation
   put(364, 4);     // colorOption
-  EXPECT_EQ(image.FileBytes(), expected);
+  EXPECT_EQ(image.fileBytes(), expected);
   EXPECT_EQ(statusLine.text, "");
 }
 
 TEST(StartUp, EveryTabShowsItsPageAndAnythingElseTheGeneralPage) {
   const struct {
     int selection;
-    TabPage page;
+    PageId page;
   } cases[] = {
-      {0, TabPage::general},  {1, TabPage::video1080},
-      {2, TabPage::video720}, {3, TabPage::photo},
-      {4, TabPage::advanced}, {-1, TabPage::general},
-      {5, TabPage::general},  {-2147483647 - 1, TabPage::general},
+      {0, PageId::general},  {1, PageId::video1080},
+      {2, PageId::video720}, {3, PageId::photo},
+      {4, PageId::advanced}, {-1, PageId::general},
+      {5, PageId::general},  {-2147483647 - 1, PageId::general},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(pageForTab(row.selection), row.page) << row.selection;

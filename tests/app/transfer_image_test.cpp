@@ -22,8 +22,8 @@ namespace {
 class TransferTest : public testing::Test {
  protected:
   TransferTest() {
-    image.Reset();
-    pages.advanced.OnInitDialog();
+    image.reset();
+    pages.advanced.setUpSliders();
     applyStartUpDefaults(pages.pages);
   }
 
@@ -31,7 +31,7 @@ class TransferTest : public testing::Test {
   void collect() { TransferImage(image, pages.pages, statusLine, false); }
   SettingsBody& body() { return image.body(); }
 
-  CSettingsImage image;
+  SettingsImage image;
   ModelPages pages;
   StatusLineModel statusLine;
 };
@@ -54,12 +54,12 @@ TEST_F(TransferTest, ShowPutsTheFirmwareVersionIntoTheStatusLine) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.what);
-    image.Reset();
+    image.reset();
     std::copy(row.firmware.begin(), row.firmware.end(), body().bytes.begin() + 40);
-    const auto before = image.FileBytes();
+    const auto before = image.fileBytes();
     show();
     EXPECT_EQ(statusLine.text, row.statusText);
-    EXPECT_EQ(image.FileBytes(), before);
+    EXPECT_EQ(image.fileBytes(), before);
   }
 }
 
@@ -289,7 +289,7 @@ TEST_F(TransferTest, ShowThenCollectGivesBackEveryByteOfAValidImage) {
     for (std::uint8_t& byte : file) {
       byte = static_cast<std::uint8_t>(pick(0, 255));
     }
-    ASSERT_EQ(image.Load(file), LoadResult::WholeFile);
+    ASSERT_EQ(image.load(file), LoadResult::wholeFile);
     for (const auto& row : writableCodes) {
       const auto index =
           static_cast<std::size_t>(pick(0, static_cast<std::int32_t>(row.codes.size()) - 1));
@@ -299,15 +299,15 @@ TEST_F(TransferTest, ShowThenCollectGivesBackEveryByteOfAValidImage) {
     const std::int32_t month = pick(1, 12);
     setClock(body(),
              {year, month, pick(1, daysIn(year, month)), pick(0, 23), pick(0, 59), pick(0, 59)});
-    const auto shownBytes = image.FileBytes();
+    const auto shownBytes = image.fileBytes();
     body().set(Field::videoTypeCopy, body().get(Field::videoType));
-    const auto expected = image.FileBytes();
-    ASSERT_EQ(image.Load(shownBytes), LoadResult::WholeFile);
+    const auto expected = image.fileBytes();
+    ASSERT_EQ(image.load(shownBytes), LoadResult::wholeFile);
 
     show();
-    ASSERT_EQ(image.FileBytes(), shownBytes) << "round " << round;
+    ASSERT_EQ(image.fileBytes(), shownBytes) << "round " << round;
     collect();
-    ASSERT_EQ(image.FileBytes(), expected) << "round " << round;
+    ASSERT_EQ(image.fileBytes(), expected) << "round " << round;
   }
 }
 

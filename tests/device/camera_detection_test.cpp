@@ -115,7 +115,7 @@ TEST(DetectCamera, WalksThePresentDevices) {
     FakeEnumeration devices(c.devices, trace);
     RecordedMessages messages;
 
-    EXPECT_EQ(DetectCamera(devices, messages, "8611", "0603"), c.found);
+    EXPECT_EQ(detectCamera(devices, messages, "8611", "0603"), c.found);
 
     EXPECT_EQ(trace.idsRead, c.idsRead);
     EXPECT_EQ(messages.shown, c.messages);

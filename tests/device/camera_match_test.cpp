@@ -43,7 +43,7 @@ TEST(MatchesCamera, DecidesEachInstanceId) {
       {R"(USB\VID_0603&PID_8611)", false, "861"},
   };
   for (const MatchCase& c : cases) {
-    EXPECT_EQ(MatchesCamera(c.instanceId, c.wantedPid, c.wantedVid), c.matches)
+    EXPECT_EQ(matchesCamera(c.instanceId, c.wantedPid, c.wantedVid), c.matches)
         << c.instanceId << " wanting PID " << c.wantedPid << " VID " << c.wantedVid;
   }
 }

@@ -173,7 +173,7 @@ TEST_F(SysfsTree, EntriesThatAreNotDevicesDoNotStopTheSearch) {
   {
     const PermissionBitsBind bind;
     EXPECT_EQ(walk(), InstanceIds{R"(USB\VID_0603&PID_8611\1-2)"});
-    EXPECT_TRUE(DetectCamera(sysfs, messages, "8611", "0603"));
+    EXPECT_TRUE(detectCamera(sysfs, messages, "8611", "0603"));
   }
   EXPECT_EQ(messages.shown, std::vector<std::string>{});
   fs::permissions(devicesDir() / "1-1", fs::perms::owner_all);
@@ -205,7 +205,7 @@ TEST_F(SysfsTree, ADeviceUnpluggedDuringTheSearchIsSkipped) {
     UnplugAfterListing devices(folder.path(), devicesDir() / gone);
     RecordedMessages messages;
 
-    EXPECT_TRUE(DetectCamera(devices, messages, "8611", "0603"));
+    EXPECT_TRUE(detectCamera(devices, messages, "8611", "0603"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{});
   }
 }
@@ -217,10 +217,10 @@ TEST_F(SysfsTree, DetectionFindsTheCameraOnlyWhenItIsPlugged) {
   SysfsEnumeration enumeration(folder.path());
 
   addDevice("usb1", "1d6b\n", "0002\n");
-  EXPECT_FALSE(DetectCamera(enumeration, messages, "8611", "0603"));
+  EXPECT_FALSE(detectCamera(enumeration, messages, "8611", "0603"));
 
   addDevice("3-2", "0603\n", "8611\n");
-  EXPECT_TRUE(DetectCamera(enumeration, messages, "8611", "0603"));
+  EXPECT_TRUE(detectCamera(enumeration, messages, "8611", "0603"));
 }
 
 }  // namespace

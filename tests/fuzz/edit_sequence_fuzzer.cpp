@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fuzz_dialog.h"
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 #include "support/scoped_time_zone.h"
 
 namespace {
@@ -37,10 +37,10 @@ void click(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
   test::ModelPages& pages = dialog.pages;
   const std::array<std::pair<test::RadioButtonsModel*, std::vector<std::vector<int>>>, 4>
       pageButtons{{
-          {&pages.generalButtons, radioGroupIds(systemSetGroups)},
-          {&pages.video1080Buttons, radioGroupIds(movieSetFhdGroups)},
-          {&pages.video720Buttons, radioGroupIds(movieSetGroups)},
-          {&pages.photoButtons, radioGroupIds(photoSetGroups)},
+          {&pages.generalButtons, radioGroupIds(generalGroups)},
+          {&pages.video1080Buttons, radioGroupIds(video1080Groups)},
+          {&pages.video720Buttons, radioGroupIds(video720Groups)},
+          {&pages.photoButtons, radioGroupIds(photoGroups)},
       }};
   const auto& [buttons, groups] = pageButtons[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
   const std::vector<int>& group =

@@ -57,36 +57,36 @@ void check(bool holds, const char* property) {
 
 Dialog::Dialog() {
   check(prepared, "set-up");
-  image_.Reset();
-  pages.advanced.OnInitDialog();
+  image_.reset();
+  pages.advanced.setUpSliders();
   applyStartUpDefaults(pages.pages);
   const std::time_t startUp = test::localInstantOf(2026, 12, 16, 3, 30, 0);
   pages.datePicker.setTime(startUp);
   pages.timePicker.setTime(startUp);
-  lastAccepted_ = image_.FileBytes();
+  lastAccepted_ = image_.fileBytes();
 }
 
 LoadResult Dialog::load(std::span<const std::uint8_t> file) {
-  const FileBytes before = image_.FileBytes();
-  const LoadResult result = image_.Load(file);
-  if (result == LoadResult::WrongSize) {
-    check(image_.FileBytes() == before, "a refused file leaves the image as it was");
+  const FileBytes before = image_.fileBytes();
+  const LoadResult result = image_.load(file);
+  if (result == LoadResult::wrongSize) {
+    check(image_.fileBytes() == before, "a refused file leaves the image as it was");
     return result;
   }
-  lastAccepted_ = image_.FileBytes();
+  lastAccepted_ = image_.fileBytes();
   show();
   return result;
 }
 
 void Dialog::show() {
-  const FileBytes before = image_.FileBytes();
+  const FileBytes before = image_.fileBytes();
   TransferImage(image_, pages.pages, statusLine_, true);
-  check(image_.FileBytes() == before, "show changes nothing in the image");
+  check(image_.fileBytes() == before, "show changes nothing in the image");
 }
 
 FileBytes Dialog::generate() {
   TransferImage(image_, pages.pages, statusLine_, false);
-  const FileBytes written = image_.FileBytes();
+  const FileBytes written = image_.fileBytes();
   check(sameCarriedBytes(written, lastAccepted_),
         "the bytes without a control are those of the last accepted file");
   return written;

@@ -31,7 +31,7 @@ class Dialog {
  private:
   void show();
 
-  CSettingsImage image_;
+  SettingsImage image_;
   test::StatusLineModel statusLine_;
   FileBytes lastAccepted_{};  // the image after the last accepted load, or after the reset
 };

@@ -10,7 +10,7 @@
 
 #include <thread>
 
-#include "gui/dialg_help.h"
+#include "gui/about_dialog.h"
 #include "gui/resource_window.h"
 
 namespace kestro::test {
@@ -50,7 +50,7 @@ void clickOn(wxWindow& window) {
   pump();
 }
 
-ShownMainDialog::ShownMainDialog() : dialog_(new gui::CrededeDlg) {
+ShownMainDialog::ShownMainDialog() : dialog_(new gui::MainDialog) {
   dialog_->Move(0, 0);
   dialog_->Show();
   pumpUntil([this] { return dialog_->IsShownOnScreen(); });
@@ -82,7 +82,7 @@ namespace {
 
 wxDialog* openAboutBox() {
   for (wxWindow* window : wxTopLevelWindows) {
-    if (auto* about = dynamic_cast<gui::CDialgHelp*>(window);
+    if (auto* about = dynamic_cast<gui::AboutDialog*>(window);
         about != nullptr && about->IsModal()) {
       return about;
     }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "gui/advanced_page.h"
-#include "gui/crede_dlg.h"
 #include "gui/general_page.h"
+#include "gui/main_dialog.h"
 #include "gui/photo_page.h"
 #include "gui/video1080_page.h"
 #include "gui/video720_page.h"
@@ -37,7 +37,7 @@ class ShownMainDialog {
   ShownMainDialog();
   ~ShownMainDialog();
 
-  gui::CrededeDlg& dialog() { return *dialog_; }
+  gui::MainDialog& dialog() { return *dialog_; }
   wxNotebook& tabs();
   // The page under `tab`, its controls built as its first showing would build them.
   template <class Page>
@@ -58,7 +58,7 @@ class ShownMainDialog {
   void selectTab(int tab);
 
  private:
-  gui::CrededeDlg* dialog_;
+  gui::MainDialog* dialog_;
 };
 
 wxRadioButton& radio(wxWindow& page, int id);

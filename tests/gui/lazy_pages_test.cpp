@@ -52,12 +52,12 @@ std::array<std::uint8_t, imageSize> loadThenGenerate(
   ShownMainDialog main;
   SettingsPages pages = pagesOf(main);
   StatusLineModel status;
-  CSettingsImage image;
-  image.Reset();
+  SettingsImage image;
+  image.reset();
   if (opened == Opened::beforeLoad) {
     showEveryTab(main);
   }
-  EXPECT_EQ(image.Load(file), LoadResult::WholeFile);
+  EXPECT_EQ(image.load(file), LoadResult::wholeFile);
   TransferImage(image, pages, status, true);
   if (opened == Opened::betweenLoadAndGenerate) {
     showEveryTab(main);
@@ -66,20 +66,20 @@ std::array<std::uint8_t, imageSize> loadThenGenerate(
   if (opened == Opened::never) {
     EXPECT_TRUE(onlyGeneralBuilt(main));
   }
-  return image.FileBytes();
+  return image.fileBytes();
 }
 
 // A settings file whose every field differs from its start-up default, with codes that no button
 // shows, slider positions beyond their ends and list indexes outside their lists among them, and
 // bytes the tool does not understand around them.
 std::array<std::uint8_t, imageSize> unusualFile(bool oddCodes) {
-  CSettingsImage image;
-  image.Reset();
-  std::array<std::uint8_t, imageSize> file = image.FileBytes();
+  SettingsImage image;
+  image.reset();
+  std::array<std::uint8_t, imageSize> file = image.fileBytes();
   for (size_t at = 8; at < imageSize - 8; ++at) {
     file[at] = static_cast<std::uint8_t>(at * 7);
   }
-  EXPECT_EQ(image.Load(file), LoadResult::WholeFile);
+  EXPECT_EQ(image.load(file), LoadResult::wholeFile);
   SettingsBody& body = image.body();
   struct Value {
     Field field;
@@ -137,7 +137,7 @@ std::array<std::uint8_t, imageSize> unusualFile(bool oddCodes) {
   for (const auto& [field, value] : clock) {
     body.set(field, value);
   }
-  return image.FileBytes();
+  return image.fileBytes();
 }
 
 // Building a page's controls late must change nothing the user gets: Load followed by Generate
@@ -152,11 +152,11 @@ TEST(LazyPages, LoadThenGenerateGivesTheSameBytesWhicheverPagesWereShown) {
         << "odd codes " << oddCodes;
     if (!oddCodes) {
       // Every byte comes back, apart from the copy of the video type that Generate refreshes.
-      CSettingsImage expected;
-      expected.Reset();
-      ASSERT_EQ(expected.Load(file), LoadResult::WholeFile);
+      SettingsImage expected;
+      expected.reset();
+      ASSERT_EQ(expected.load(file), LoadResult::wholeFile);
       expected.body().set(Field::videoTypeCopy, expected.body().get(Field::videoType));
-      EXPECT_EQ(neverShown, expected.FileBytes());
+      EXPECT_EQ(neverShown, expected.fileBytes());
     }
   }
 }
@@ -166,9 +166,9 @@ TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   ShownMainDialog main;
   SettingsPages pages = pagesOf(main);
   StatusLineModel status;
-  CSettingsImage image;
-  image.Reset();
-  ASSERT_EQ(image.Load(unusualFile(false)), LoadResult::WholeFile);
+  SettingsImage image;
+  image.reset();
+  ASSERT_EQ(image.load(unusualFile(false)), LoadResult::wholeFile);
   TransferImage(image, pages, status, true);
   ASSERT_TRUE(onlyGeneralBuilt(main));
 

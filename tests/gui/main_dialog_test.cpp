@@ -17,7 +17,7 @@
 namespace kestro::test {
 namespace {
 
-wxString statusText(gui::CrededeDlg& dialog) {
+wxString statusText(gui::MainDialog& dialog) {
   return gui::controlById<wxTextCtrl>(dialog, 1001).GetValue();
 }
 
@@ -49,7 +49,7 @@ TEST(MainDialog, OpensOnTheGeneralPageWithThePlugMessageAndAResetImage) {
   EXPECT_EQ(main.tabs().GetSelection(), 0);
   EXPECT_EQ(pagesOnScreen(main), onlyGeneral);
 
-  const auto bytes = main.dialog().image().FileBytes();
+  const auto bytes = main.dialog().image().fileBytes();
   const std::string signature = "Daraz008";
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), signature);
   EXPECT_EQ(std::string(bytes.end() - 8, bytes.end()), signature);
@@ -75,7 +75,7 @@ TEST(MainDialog, ASelectionThatIsNoTabShowsTheGeneralPage) {
   ShownMainDialog main;
   for (int selection : {-1, 5, 7}) {
     main.selectTab(3);
-    main.dialog().OnSelchangeTab(selection);
+    main.dialog().onTabChanged(selection);
     pump();
     EXPECT_EQ(main.tabs().GetSelection(), 0) << selection;
     EXPECT_EQ(pagesOnScreen(main), onlyGeneral) << selection;

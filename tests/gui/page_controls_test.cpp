@@ -15,9 +15,9 @@
 
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 #include "settings/list_tables.h"
 #include "support/scoped_time_zone.h"
 
@@ -48,10 +48,10 @@ void expectListOf(wxWindow& page, int id, const std::array<std::string_view, siz
 
 TEST(PageControls, StartUpDefaultsOnEveryPage) {
   ShownMainDialog main;
-  expectStartUpDefaults(main.general(), systemSetGroups);
-  expectStartUpDefaults(main.video1080(), movieSetFhdGroups);
-  expectStartUpDefaults(main.video720(), movieSetGroups);
-  expectStartUpDefaults(main.photo(), photoSetGroups);
+  expectStartUpDefaults(main.general(), generalGroups);
+  expectStartUpDefaults(main.video1080(), video1080Groups);
+  expectStartUpDefaults(main.video720(), video720Groups);
+  expectStartUpDefaults(main.photo(), photoGroups);
 
   expectListOf(main.general(), 1021, languageNames);
   expectListOf(main.video1080(), 1082, timeLapseNames);
@@ -86,7 +86,7 @@ TEST(PageControls, StartUpDefaultsOnEveryPage) {
 
 TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
   ShownMainDialog main;
-  CAdvSetDlg& advanced = main.advanced().logic();
+  AdvancedSettings& advanced = main.advanced().logic();
   advanced.exposureSlider.setPos(13);
   EXPECT_EQ(advanced.exposureSlider.getPos(), 12);
   advanced.whiteBalanceSlider.setPos(-1);
@@ -100,7 +100,7 @@ TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
 TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
   const ScopedTimeZone berlin("Europe/Berlin");
   ShownMainDialog main;
-  CSystemSet& general = main.general().logic();
+  GeneralSettings& general = main.general().logic();
   auto& datePicker = gui::controlById<wxDatePickerCtrl>(main.general(), 3030);
   auto& timePicker = gui::controlById<wxTimePickerCtrl>(main.general(), 3032);
   struct Clock {

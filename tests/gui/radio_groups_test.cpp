@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "gui_test_support.h"
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 
 namespace kestro::test {
 namespace {
@@ -18,10 +18,10 @@ struct PageGroups {
 };
 
 const std::vector<PageGroups> pagesWithGroups{
-    {0, systemSetGroups},
-    {1, movieSetFhdGroups},
-    {2, movieSetGroups},
-    {3, photoSetGroups},
+    {0, generalGroups},
+    {1, video1080Groups},
+    {2, video720Groups},
+    {3, photoGroups},
 };
 
 std::vector<int> checkedIds(wxWindow& page, const std::vector<int>& ids) {
@@ -129,7 +129,7 @@ TEST(RadioGroups, TabReachesEveryGroupAtItsCheckedButton) {
       reached.push_back(focus->GetId());
     }
   }
-  for (const std::vector<int>& ids : radioGroupIds(systemSetGroups)) {
+  for (const std::vector<int>& ids : radioGroupIds(generalGroups)) {
     const std::vector<int> checked = checkedIds(general, ids);
     ASSERT_EQ(checked.size(), 1u);
     EXPECT_NE(std::find(reached.begin(), reached.end(), checked.front()), reached.end())

@@ -162,8 +162,8 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
   auto& timePicker = gui::controlById<wxTimePickerCtrl>(main.general(), 3032);
   for (std::size_t load = 0; load < clocks.size(); ++load) {
     SCOPED_TRACE(testing::Message() << "load " << load);
-    CSettingsImage image;
-    image.Reset();
+    SettingsImage image;
+    image.reset();
     for (const FieldOnPage& row : fieldsOnPages) {
       image.body().set(row.field, row.loads[load].value);
     }
@@ -171,7 +171,7 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
       image.body().set(clockFields[i], clocks[load][i]);
     }
     image.body().set(Field::videoTypeCopy, image.body().get(Field::videoType));
-    const auto loaded = image.FileBytes();
+    const auto loaded = image.fileBytes();
 
     TransferImage(image, pages, status, true);
     pump();
@@ -191,7 +191,7 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
         << "Date Setting";
 
     TransferImage(image, pages, status, false);
-    EXPECT_EQ(image.FileBytes(), loaded);
+    EXPECT_EQ(image.fileBytes(), loaded);
   }
 }
 

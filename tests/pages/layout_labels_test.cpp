@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/movie_set_groups.h"
-#include "pages/photo_set_groups.h"
-#include "pages/system_set_groups.h"
+#include "pages/general_settings_groups.h"
+#include "pages/photo_settings_groups.h"
+#include "pages/video_settings_groups.h"
 
 namespace kestro {
 namespace {
@@ -76,10 +76,10 @@ TEST(LayoutLabels, EveryRadioButtonSaysWhatItsCodeMeans) {
     std::span<const OptionGroup> groups;
     const std::map<std::string_view, CodeLabels>& labels;
   } pages[] = {
-      {"general_page.xrc", systemSetGroups, generalLabels},
-      {"video1080_page.xrc", movieSetFhdGroups, videoLabels},
-      {"video720_page.xrc", movieSetGroups, videoLabels},
-      {"photo_page.xrc", photoSetGroups, photoLabels},
+      {"general_page.xrc", generalGroups, generalLabels},
+      {"video1080_page.xrc", video1080Groups, videoLabels},
+      {"video720_page.xrc", video720Groups, videoLabels},
+      {"photo_page.xrc", photoGroups, photoLabels},
   };
   for (const auto& page : pages) {
     SCOPED_TRACE(page.layout);

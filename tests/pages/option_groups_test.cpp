@@ -156,20 +156,20 @@ TEST(OptionGroups, GroupsWithNothingCheckedCollectTheirUnaskedButtonsCode) {
   pages.video720.collect();
   pages.photo.collect();
 
-  const CSystemSet& general = pages.general;
+  const GeneralSettings& general = pages.general;
   EXPECT_EQ(
       (std::vector{general.dateFormat, general.lightFrequency, general.tvMode, general.autoPowerOff,
                    general.imageFlip, general.powerOnRecording, general.videoType}),
       (std::vector<std::int32_t>{2, 0, 0, 4, 0, 1, 2}));
-  const CMovieSetFHD& fhd = pages.video1080;
+  const Video1080Settings& fhd = pages.video1080;
   EXPECT_EQ((std::vector{fhd.movieQuality, fhd.movieCycle, fhd.audio, fhd.dateStamp, fhd.movieWdr,
                          fhd.loopRecording}),
             (std::vector<std::int32_t>{2, 5, 0, 0, 0, 0}));
-  const CMovieSet& hd = pages.video720;
+  const Video720Settings& hd = pages.video720;
   EXPECT_EQ((std::vector{hd.movieQuality, hd.movieCycle, hd.audio, hd.dateStamp, hd.movieWdr,
                          hd.loopRecording, hd.frameRate}),
             (std::vector<std::int32_t>{2, 5, 0, 0, 0, 0, 0}));
-  const CPhotoSet& photo = pages.photo;
+  const PhotoSettings& photo = pages.photo;
   EXPECT_EQ((std::vector{photo.photoSize, photo.photoQuality, photo.photoStamp, photo.selfTimer,
                          photo.continuousShot}),
             (std::vector<std::int32_t>{6, 2, 0, 3, 3}));

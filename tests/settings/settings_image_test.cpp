@@ -25,8 +25,8 @@ Bytes pattern(std::size_t size, std::uint8_t seed) {
   return bytes;
 }
 
-Bytes fileBytes(const CSettingsImage& image) {
-  const auto bytes = image.FileBytes();
+Bytes fileBytes(const SettingsImage& image) {
+  const auto bytes = image.fileBytes();
   return Bytes(bytes.begin(), bytes.end());
 }
 
@@ -67,11 +67,11 @@ TEST(SettingsLayout, FieldsAndCarriedRangesCoverTheBodyExactlyOnce) {
 }
 
 TEST(SettingsImage, ResetWritesSignaturesAroundAZeroBody) {
-  CSettingsImage image;
+  SettingsImage image;
   EXPECT_EQ(fileBytes(image), Bytes(imageSize, 0));
 
-  ASSERT_EQ(image.Load(pattern(imageSize, 1)), LoadResult::WholeFile);
-  image.Reset();
+  ASSERT_EQ(image.load(pattern(imageSize, 1)), LoadResult::wholeFile);
+  image.reset();
   EXPECT_EQ(fileBytes(image), concat(signature(), Bytes(bodySize, 0), signature()));
 }
 
@@ -90,8 +90,8 @@ TEST(SettingsImage, FieldsAreLittleEndianSignedAtTheirFileOffsets) {
       {Field::whiteBalance, INT32_MIN, 368, {0x00, 0x00, 0x00, 0x80}},
   };
   for (const Case& c : cases) {
-    CSettingsImage image;
-    image.Reset();
+    SettingsImage image;
+    image.reset();
     image.body().set(c.field, c.value);
     EXPECT_EQ(image.body().get(c.field), c.value);
     // Those four bytes hold the value, and nothing else changed.
@@ -130,8 +130,8 @@ TEST(SettingsImage, EveryFieldLiesAtItsOwnFileOffset) {
   };
   // clang-format on
   ASSERT_EQ(std::size(fileOffsets), fieldTable.size());
-  CSettingsImage image;
-  image.Reset();
+  SettingsImage image;
+  image.reset();
   // Every field at once, each with a value of its own, so that any field off its place shows.
   for (const auto& [field, fileOffset] : fileOffsets) {
     image.body().set(field, 0x5A000000 + static_cast<std::int32_t>(fileOffset));
@@ -150,38 +150,38 @@ TEST(SettingsImage, EveryFieldLiesAtItsOwnFileOffset) {
 
 TEST(SettingsImage, LoadRefusesEveryOtherLengthAndKeepsTheImage) {
   for (const std::size_t size : {0u, 8u, 363u, 365u, 372u, 379u, 381u}) {
-    CSettingsImage image;
-    image.Reset();
-    ASSERT_EQ(image.Load(pattern(imageSize, 5)), LoadResult::WholeFile);
+    SettingsImage image;
+    image.reset();
+    ASSERT_EQ(image.load(pattern(imageSize, 5)), LoadResult::wholeFile);
     const Bytes before = fileBytes(image);
-    EXPECT_EQ(image.Load(pattern(size, 9)), LoadResult::WrongSize) << size;
+    EXPECT_EQ(image.load(pattern(size, 9)), LoadResult::wrongSize) << size;
     EXPECT_EQ(fileBytes(image), before) << size;
   }
 }
 
 TEST(SettingsImage, WholeFileReplacesEverythingForeignSignaturesIncluded) {
-  CSettingsImage image;
-  image.Reset();
+  SettingsImage image;
+  image.reset();
   Bytes file = pattern(imageSize, 3);
   std::copy_n("Other123", 8, file.begin());
   std::copy_n("\x00\xFFxyzabc", 8, file.end() - 8);
-  EXPECT_EQ(image.Load(file), LoadResult::WholeFile);
+  EXPECT_EQ(image.load(file), LoadResult::wholeFile);
   EXPECT_EQ(fileBytes(image), file);
 }
 
 TEST(SettingsImage, BodyOnlyKeepsTheSignaturesAlreadyThere) {
   const Bytes body = pattern(bodySize, 11);
 
-  CSettingsImage fresh;
-  fresh.Reset();
-  EXPECT_EQ(fresh.Load(body), LoadResult::BodyOnly);
+  SettingsImage fresh;
+  fresh.reset();
+  EXPECT_EQ(fresh.load(body), LoadResult::bodyOnly);
   EXPECT_EQ(fileBytes(fresh), concat(signature(), body, signature()));
 
-  CSettingsImage afterWholeFile;
-  afterWholeFile.Reset();
+  SettingsImage afterWholeFile;
+  afterWholeFile.reset();
   const Bytes earlier = pattern(imageSize, 200);
-  ASSERT_EQ(afterWholeFile.Load(earlier), LoadResult::WholeFile);
-  EXPECT_EQ(afterWholeFile.Load(body), LoadResult::BodyOnly);
+  ASSERT_EQ(afterWholeFile.load(earlier), LoadResult::wholeFile);
+  EXPECT_EQ(afterWholeFile.load(body), LoadResult::bodyOnly);
   EXPECT_EQ(fileBytes(afterWholeFile), concat(Bytes(earlier.begin(), earlier.begin() + 8), body,
                                               Bytes(earlier.end() - 8, earlier.end())));
 }
@@ -190,10 +190,10 @@ TEST(SettingsImage, BodyOnlyKeepsTheSignaturesAlreadyThere) {
 // out again untouched, for both file sizes.
 TEST(SettingsImage, WritingEveryFieldLeavesCarriedBytesAsLoaded) {
   for (const std::size_t size : {imageSize, bodySize}) {
-    CSettingsImage image;
-    image.Reset();
+    SettingsImage image;
+    image.reset();
     const Bytes file = pattern(size, 42);
-    ASSERT_NE(image.Load(file), LoadResult::WrongSize);
+    ASSERT_NE(image.load(file), LoadResult::wrongSize);
     for (const FieldInfo& info : fieldTable) {
       image.body().set(info.field, -7);
     }
@@ -226,10 +226,10 @@ TEST(SettingsImage, FirmwareVersionTextStopsAtZeroAndSignExtends) {
               body.begin() + static_cast<std::ptrdiff_t>(firmwareVersionOffset));
     // Non-zero bytes right after the field must not leak into the text.
     body[firmwareVersionOffset + firmwareVersionSize] = 'z';
-    CSettingsImage image;
-    image.Reset();
-    ASSERT_EQ(image.Load(body), LoadResult::BodyOnly);
-    EXPECT_EQ(image.FirmwareVersionText(), c.text) << c.name;
+    SettingsImage image;
+    image.reset();
+    ASSERT_EQ(image.load(body), LoadResult::bodyOnly);
+    EXPECT_EQ(image.firmwareVersionText(), c.text) << c.name;
   }
 }
 

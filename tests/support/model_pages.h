@@ -13,18 +13,18 @@ struct ModelPages {
   ListControlModel languageBox;
   DateTimePickerModel datePicker;
   DateTimePickerModel timePicker;
-  CSystemSet general;
+  GeneralSettings general;
 
   RadioButtonsModel video1080Buttons;
   ListControlModel video1080TimeLapse;
-  CMovieSetFHD video1080;
+  Video1080Settings video1080;
 
   RadioButtonsModel video720Buttons;
   ListControlModel video720TimeLapse;
-  CMovieSet video720;
+  Video720Settings video720;
 
   RadioButtonsModel photoButtons;
-  CPhotoSet photo;
+  PhotoSettings photo;
 
   SliderControlModel sharpnessSlider;
   SliderControlModel whiteBalanceSlider;
@@ -32,7 +32,7 @@ struct ModelPages {
   SliderControlModel saturationSlider;
   SliderControlModel contrastSlider;
   SliderControlModel exposureSlider;
-  CAdvSetDlg advanced;
+  AdvancedSettings advanced;
 
   SettingsPages pages;
 };

@@ -8,7 +8,7 @@ namespace kestro {
 
 // The video pages' option groups. Only the 720P page has the frame rate, so it comes last and the
 // 1080P table simply stops before it.
-enum class MovieSetGroup {
+enum class VideoGroup {
   movieWdr,
   dateStamp,
   audio,
@@ -20,7 +20,7 @@ enum class MovieSetGroup {
 
 // The two pages share every rule; only the control ids differ.
 // clang-format off
-inline constexpr std::array<OptionGroup, 6> movieSetFhdGroups{{
+inline constexpr std::array<OptionGroup, 6> video1080Groups{{
     // name            buttons (code, control, label)                                                                      odd code      other codes asked         fallback default
     {"movie WDR",      {{0, 1076, "OFF"}, {1, 1077, "ON"}},                                                                std::nullopt, showsAs(1), {1},          0,       0},
     {"date stamp",     {{0, 1080, "OFF"}, {1, 1081, "ON"}},                                                                std::nullopt, showsAs(1), {1},          0,       0},
@@ -30,7 +30,7 @@ inline constexpr std::array<OptionGroup, 6> movieSetFhdGroups{{
     {"loop recording", {{0, 1066, "OFF"}, {1, 1067, "ON"}},                                                                std::nullopt, showsAs(1), {1},          0,       0},
 }};
 
-inline constexpr std::array<OptionGroup, 7> movieSetGroups{{
+inline constexpr std::array<OptionGroup, 7> video720Groups{{
     // name            buttons (code, control, label)                                                                      odd code      other codes asked         fallback default
     {"movie WDR",      {{0, 1034, "OFF"}, {1, 1035, "ON"}},                                                                std::nullopt, showsAs(1), {1},          0,       0},
     {"date stamp",     {{0, 2028, "OFF"}, {1, 2029, "ON"}},                                                                std::nullopt, showsAs(1), {1},          0,       0},
@@ -41,7 +41,7 @@ inline constexpr std::array<OptionGroup, 7> movieSetGroups{{
     {"frame rate",     {{0, 1043, "60FPS"}, {1, 1044, "30FPS"}},                                                           std::nullopt, showsAs(1), {1},          0,       0},
 }};
 // clang-format on
-static_assert(areWellFormed(movieSetFhdGroups));
-static_assert(areWellFormed(movieSetGroups));
+static_assert(areWellFormed(video1080Groups));
+static_assert(areWellFormed(video720Groups));
 
 }  // namespace kestro

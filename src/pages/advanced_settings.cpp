@@ -1,4 +1,4 @@
-#include "pages/adv_set_dlg.h"
+#include "pages/advanced_settings.h"
 
 #include <array>
 #include <cstddef>
@@ -6,9 +6,9 @@
 
 namespace kestro {
 
-CAdvSetDlg::CAdvSetDlg(SliderControl& sharpness, SliderControl& whiteBalance,
-                       SliderControl& colorOption, SliderControl& saturation,
-                       SliderControl& contrast, SliderControl& exposure)
+AdvancedSettings::AdvancedSettings(SliderControl& sharpness, SliderControl& whiteBalance,
+                                   SliderControl& colorOption, SliderControl& saturation,
+                                   SliderControl& contrast, SliderControl& exposure)
     : sharpnessSlider(sharpness),
       whiteBalanceSlider(whiteBalance),
       colorOptionSlider(colorOption),
@@ -16,14 +16,14 @@ CAdvSetDlg::CAdvSetDlg(SliderControl& sharpness, SliderControl& whiteBalance,
       contrastSlider(contrast),
       exposureSlider(exposure) {}
 
-SliderControl& CAdvSetDlg::slider(AdvancedSlider which) {
+SliderControl& AdvancedSettings::slider(AdvancedSlider which) {
   const std::array<std::reference_wrapper<SliderControl>, advancedSliders.size()> inTableOrder{
       sharpnessSlider, whiteBalanceSlider, colorOptionSlider,
       exposureSlider,  saturationSlider,   contrastSlider};
   return inTableOrder[static_cast<std::size_t>(which)];
 }
 
-void CAdvSetDlg::OnInitDialog() {
+void AdvancedSettings::setUpSliders() {
   // The table is in set-up order.
   for (std::size_t index = 0; index < advancedSliders.size(); ++index) {
     const SliderRow& row = advancedSliders[index];

@@ -5,9 +5,9 @@
 namespace kestro::gui {
 
 // The About box: the copyright line, closed with Esc or the close box.
-class CDialgHelp : public ResourceDialog {
+class AboutDialog : public ResourceDialog {
  public:
-  explicit CDialgHelp(wxWindow* parent);
+  explicit AboutDialog(wxWindow* parent);
 };
 
 }  // namespace kestro::gui

@@ -30,33 +30,33 @@ namespace kestro::gui {
 // The main dialog: logo, header, status line, the five settings pages under their tabs, and the
 // "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons. A settings file
 // dropped on it is loaded.
-class CrededeDlg : public ResourceDialog {
+class MainDialog : public ResourceDialog {
  public:
-  CrededeDlg();
+  MainDialog();
 
   // Shows the page of tab `selection`; any selection that is not a tab shows the General page.
-  void OnSelchangeTab(int selection);
+  void onTabChanged(int selection);
 
-  const CSettingsImage& image() const { return image_; }
+  const SettingsImage& image() const { return image_; }
 
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
-  void OpenFile(const std::filesystem::path& path);
+  void openFile(const std::filesystem::path& path);
 
  private:
-  // The page under `tab`; its controls may not be built yet.
-  SettingsPage& page(TabPage tab);
-  void OnLoad(wxCommandEvent& event);
-  void OnGenerate(wxCommandEvent& event);
-  void OnAbout(wxCommandEvent& event);
-  void OnSaveProfile(wxCommandEvent& event);
-  void OnApplyProfile(wxCommandEvent& event);
+  // The page `which`; its controls may not be built yet.
+  SettingsPage& page(PageId which);
+  void onLoad(wxCommandEvent& event);
+  void onGenerate(wxCommandEvent& event);
+  void onAbout(wxCommandEvent& event);
+  void onSaveProfile(wxCommandEvent& event);
+  void onApplyProfile(wxCommandEvent& event);
 
   wxNotebook& tabControl_;
   wxStaticText& headerLabel_;
   wxTextCtrl& statusText_;
   WxStatusLine statusLine_;
-  CSettingsImage image_;
+  SettingsImage image_;
   // The notebook owns the page windows; these only point at them.
   GeneralPage* generalPage_ = nullptr;
   PhotoPage* photoPage_ = nullptr;
@@ -68,7 +68,7 @@ class CrededeDlg : public ResourceDialog {
   WxMessageSink messages_;
   WxFileDialogs fileDialogs_;
   std::unique_ptr<DeviceEnumeration> devices_;
-  std::optional<CrededeCommands> commands_;
+  std::optional<MainCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
   std::optional<AfterFirstFrame> afterFirstFrame_;
 };

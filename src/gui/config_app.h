@@ -8,10 +8,10 @@
 namespace kestro::gui {
 
 // Runs the main dialog once and ends the program when it closes. Nothing is saved or asked.
-class CrededeApp : public wxApp {
+class ConfigApp : public wxApp {
  public:
   // `startFile`: a settings file to load, as "Load" does, once the window is up.
-  explicit CrededeApp(std::optional<std::filesystem::path> startFile = std::nullopt);
+  explicit ConfigApp(std::optional<std::filesystem::path> startFile = std::nullopt);
 
   bool OnInit() override;
   // The exit status is 0 however the dialog was closed.

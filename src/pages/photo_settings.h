@@ -7,9 +7,9 @@
 namespace kestro {
 
 // The Photo page: photo size, quality, stamp, self timer and continue shot.
-class CPhotoSet {
+class PhotoSettings {
  public:
-  explicit CPhotoSet(RadioButtons& buttons);
+  explicit PhotoSettings(RadioButtons& buttons);
 
   void showPhotoSize(std::int32_t code);
   void showPhotoQuality(std::int32_t code);

@@ -1,4 +1,4 @@
-#include "gui/crede_app.h"
+#include "gui/config_app.h"
 
 #include <wx/cmdline.h>
 #include <wx/log.h>
@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "app/version.h"
-#include "gui/crede_dlg.h"
 #include "gui/file_dialogs_wx.h"
+#include "gui/main_dialog.h"
 #include "gui/resources.h"
 #include "gui/theme_indicators.h"
 
@@ -45,10 +45,10 @@ class StderrMessageOutput {
 
 }  // namespace
 
-CrededeApp::CrededeApp(std::optional<std::filesystem::path> startFile)
+ConfigApp::ConfigApp(std::optional<std::filesystem::path> startFile)
     : startFile_(std::move(startFile)) {}
 
-bool CrededeApp::OnInit() {
+bool ConfigApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   drawIndicatorsCheaply();
@@ -56,11 +56,11 @@ bool CrededeApp::OnInit() {
   return true;
 }
 
-int CrededeApp::OnRun() {
-  CrededeDlg dialog;
+int ConfigApp::OnRun() {
+  MainDialog dialog;
   // Loaded from inside the window's own loop, so that its messages have the window to stand on.
   if (startFile_) {
-    dialog.CallAfter([&dialog, path = *startFile_] { dialog.OpenFile(path); });
+    dialog.CallAfter([&dialog, path = *startFile_] { dialog.openFile(path); });
   }
   dialog.ShowModal();
   return 0;

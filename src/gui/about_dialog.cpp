@@ -1,4 +1,4 @@
-#include "gui/dialg_help.h"
+#include "gui/about_dialog.h"
 
 #include <wx/stattext.h>
 
@@ -6,7 +6,7 @@
 
 namespace kestro::gui {
 
-CDialgHelp::CDialgHelp(wxWindow* parent) : ResourceDialog(parent, "about_dialog", {333, 48}) {
+AboutDialog::AboutDialog(wxWindow* parent) : ResourceDialog(parent, "about_dialog", {333, 48}) {
   // The notice names the version that the build was given, so it cannot fall behind a release.
   const wxString version =
       wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "pages/adv_set_dlg.h"
+#include "pages/advanced_settings.h"
 #include "support/control_models.h"
 
 namespace kestro::test {
@@ -10,7 +10,7 @@ namespace {
 
 struct Sliders {
   SliderControlModel sharpness, whiteBalance, colorOption, saturation, contrast, exposure;
-  CAdvSetDlg page{sharpness, whiteBalance, colorOption, saturation, contrast, exposure};
+  AdvancedSettings page{sharpness, whiteBalance, colorOption, saturation, contrast, exposure};
 };
 
 struct SliderCase {
@@ -31,9 +31,9 @@ const std::vector<SliderCase> sliderCases{
 };
 // clang-format on
 
-TEST(CAdvSetDlg, InitDialogGivesEachSliderItsRangeTicksAndStartPosition) {
+TEST(AdvancedSettings, InitDialogGivesEachSliderItsRangeTicksAndStartPosition) {
   Sliders sliders;
-  sliders.page.OnInitDialog();
+  sliders.page.setUpSliders();
   for (const SliderCase& row : sliderCases) {
     SCOPED_TRACE(row.name);
     const SliderControlModel& slider = sliders.*row.slider;
@@ -45,9 +45,9 @@ TEST(CAdvSetDlg, InitDialogGivesEachSliderItsRangeTicksAndStartPosition) {
   }
 }
 
-TEST(CAdvSetDlg, PositionsOutsideTheRangeEndAtTheNearerEnd) {
+TEST(AdvancedSettings, PositionsOutsideTheRangeEndAtTheNearerEnd) {
   Sliders sliders;
-  sliders.page.OnInitDialog();
+  sliders.page.setUpSliders();
   for (const SliderCase& row : sliderCases) {
     SCOPED_TRACE(row.name);
     SliderControlModel& slider = sliders.*row.slider;

@@ -7,7 +7,7 @@
 namespace kestro {
 
 // The Photo page's option groups, in the order its collect reads them.
-enum class PhotoSetGroup {
+enum class PhotoGroup {
   photoStamp,
   photoQuality,
   photoSize,
@@ -17,7 +17,7 @@ enum class PhotoSetGroup {
 
 // The photo size codes follow the buttons' places on screen, not their number order.
 // clang-format off
-inline constexpr std::array<OptionGroup, 5> photoSetGroups{{
+inline constexpr std::array<OptionGroup, 5> photoGroups{{
     // name           buttons (code, control, label)                                                                 odd code                other codes  asked      fallback default
     {"photo stamp",   {{0, 3026, "OFF"}, {1, 3027, "ON"}},                                                           std::nullopt,           keepButtons, {1},       0,       1},
     {"photo quality", {{0, 3022, "Super"}, {1, 3023, "Normal"}, {2, 3024, "Low"}},                                   std::nullopt,           keepButtons, {0, 1},    2,       0},
@@ -26,6 +26,6 @@ inline constexpr std::array<OptionGroup, 5> photoSetGroups{{
     {"continue shot", {{0, 3030, "OFF"}, {1, 4031, "2s"}, {2, 3033, "5s"}, {3, 2033, "10s"}},                        OddCode{4, showsAs(3)}, keepButtons, {0, 1, 2}, 3,       0},
 }};
 // clang-format on
-static_assert(areWellFormed(photoSetGroups));
+static_assert(areWellFormed(photoGroups));
 
 }  // namespace kestro

@@ -1,4 +1,4 @@
-#include "gui/crede_dlg.h"
+#include "gui/main_dialog.h"
 
 #include <wx/button.h>
 #include <wx/dnd.h>
@@ -12,7 +12,7 @@
 
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
-#include "gui/dialg_help.h"
+#include "gui/about_dialog.h"
 #include "gui/readable_status_line.h"
 #include "gui/resources.h"
 
@@ -39,24 +39,24 @@ wxTextCtrl& statusLineText(wxWindow& dialog) {
 // message, if any, does not stall the dragging program. Several files at once are refused.
 class SettingsFileDrop : public wxFileDropTarget {
  public:
-  explicit SettingsFileDrop(CrededeDlg& dialog) : dialog_(dialog) {}
+  explicit SettingsFileDrop(MainDialog& dialog) : dialog_(dialog) {}
 
   bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
     if (names.size() != 1) {
       return false;
     }
     const std::filesystem::path path = pathFromText(names[0]);
-    dialog_.CallAfter([this, path] { dialog_.OpenFile(path); });
+    dialog_.CallAfter([this, path] { dialog_.openFile(path); });
     return true;
   }
 
  private:
-  CrededeDlg& dialog_;
+  MainDialog& dialog_;
 };
 
 }  // namespace
 
-CrededeDlg::CrededeDlg()
+MainDialog::MainDialog()
     : ResourceDialog(nullptr, "main_dialog", {404, 300}),
       tabControl_(controlById<wxNotebook>(*this, tabControlId)),
       headerLabel_(controlById<wxStaticText>(*this, headerLabelId)),
@@ -72,7 +72,7 @@ CrededeDlg::CrededeDlg()
   controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
 
   statusLine_.setText("Please Plug KESTRO-HD Device!");
-  image_.Reset();
+  image_.reset();
 
   // The General page builds its controls now, being the page shown first; every other page
   // builds them once the window is up and idle, or when it is first shown if that comes sooner
@@ -124,12 +124,12 @@ CrededeDlg::CrededeDlg()
       tabControlId);
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
-      [this](wxBookCtrlEvent& event) { OnSelchangeTab(event.GetSelection()); }, tabControlId);
-  Bind(wxEVT_BUTTON, &CrededeDlg::OnLoad, this, loadId);
-  Bind(wxEVT_BUTTON, &CrededeDlg::OnGenerate, this, generateId);
-  Bind(wxEVT_BUTTON, &CrededeDlg::OnAbout, this, aboutId);
-  Bind(wxEVT_BUTTON, &CrededeDlg::OnSaveProfile, this, saveProfileId);
-  Bind(wxEVT_BUTTON, &CrededeDlg::OnApplyProfile, this, applyProfileId);
+      [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, tabControlId);
+  Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, loadId);
+  Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, generateId);
+  Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, aboutId);
+  Bind(wxEVT_BUTTON, &MainDialog::onSaveProfile, this, saveProfileId);
+  Bind(wxEVT_BUTTON, &MainDialog::onApplyProfile, this, applyProfileId);
   SetDropTarget(new SettingsFileDrop(*this));
 
   // The status line is disabled, so the first control that takes the keyboard is "Load".
@@ -138,60 +138,59 @@ CrededeDlg::CrededeDlg()
   // Once the window is up, its idle time builds the other pages, in tab order, so that a first
   // switch to a tab only has to show its page.
   std::vector<std::function<void()>> laterSteps;
-  for (const TabPage tab :
-       {TabPage::video1080, TabPage::video720, TabPage::photo, TabPage::advanced}) {
+  for (const PageId tab : {PageId::video1080, PageId::video720, PageId::photo, PageId::advanced}) {
     laterSteps.emplace_back([this, tab] { page(tab).controls(); });
   }
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
   afterFirstFrame_.emplace(*this, std::move(laterSteps));
 }
 
-void CrededeDlg::OnSelchangeTab(int selection) {
-  const TabPage wanted = pageForTab(selection);
+void MainDialog::onTabChanged(int selection) {
+  const PageId wanted = pageForTab(selection);
   page(wanted).controls();
   if (tabControl_.GetSelection() != static_cast<int>(wanted)) {
     tabControl_.ChangeSelection(static_cast<size_t>(wanted));
   }
 }
 
-SettingsPage& CrededeDlg::page(TabPage tab) {
-  switch (tab) {
-    case TabPage::video1080:
+SettingsPage& MainDialog::page(PageId which) {
+  switch (which) {
+    case PageId::video1080:
       return *video1080Page_;
-    case TabPage::video720:
+    case PageId::video720:
       return *video720Page_;
-    case TabPage::photo:
+    case PageId::photo:
       return *photoPage_;
-    case TabPage::advanced:
+    case PageId::advanced:
       return *advancedPage_;
-    case TabPage::general:
+    case PageId::general:
       break;
   }
   return *generalPage_;
 }
 
-void CrededeDlg::OnLoad(wxCommandEvent&) {
-  commands_->OnLoad();
+void MainDialog::onLoad(wxCommandEvent&) {
+  commands_->onLoad();
 }
 
-void CrededeDlg::OnGenerate(wxCommandEvent&) {
-  commands_->OnGenerate();
+void MainDialog::onGenerate(wxCommandEvent&) {
+  commands_->onGenerate();
 }
 
-void CrededeDlg::OpenFile(const std::filesystem::path& path) {
-  commands_->OpenFile(path);
+void MainDialog::openFile(const std::filesystem::path& path) {
+  commands_->openFile(path);
 }
 
-void CrededeDlg::OnSaveProfile(wxCommandEvent&) {
-  profileCommands_->OnSaveProfile();
+void MainDialog::onSaveProfile(wxCommandEvent&) {
+  profileCommands_->onSaveProfile();
 }
 
-void CrededeDlg::OnApplyProfile(wxCommandEvent&) {
-  profileCommands_->OnApplyProfile();
+void MainDialog::onApplyProfile(wxCommandEvent&) {
+  profileCommands_->onApplyProfile();
 }
 
-void CrededeDlg::OnAbout(wxCommandEvent&) {
-  CDialgHelp about(this);
+void MainDialog::onAbout(wxCommandEvent&) {
+  AboutDialog about(this);
   about.ShowModal();
 }
 

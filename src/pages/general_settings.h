@@ -10,10 +10,10 @@ namespace kestro {
 
 // The General page: language, camera clock, video type, image flip, light frequency, TV mode,
 // power-on auto recording, auto power off and date format.
-class CSystemSet {
+class GeneralSettings {
  public:
-  CSystemSet(RadioButtons& buttons, ListControl& languageBox, DateTimePicker& datePicker,
-             DateTimePicker& timePicker);
+  GeneralSettings(RadioButtons& buttons, ListControl& languageBox, DateTimePicker& datePicker,
+                  DateTimePicker& timePicker);
 
   void showDateFormat(std::int32_t code);
   void showLightFrequency(std::int32_t code);

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "pages/adv_set_sliders.h"
+#include "pages/advanced_sliders.h"
 #include "pages/slider_control.h"
 
 namespace kestro {
 
 // The Advanced page: six sliders whose positions are the settings themselves.
-class CAdvSetDlg {
+class AdvancedSettings {
  public:
-  CAdvSetDlg(SliderControl& sharpnessSlider, SliderControl& whiteBalanceSlider,
-             SliderControl& colorOptionSlider, SliderControl& saturationSlider,
-             SliderControl& contrastSlider, SliderControl& exposureSlider);
+  AdvancedSettings(SliderControl& sharpnessSlider, SliderControl& whiteBalanceSlider,
+                   SliderControl& colorOptionSlider, SliderControl& saturationSlider,
+                   SliderControl& contrastSlider, SliderControl& exposureSlider);
 
   // Gives every slider its range, one tick per position and its start-up position.
-  void OnInitDialog();
+  void setUpSliders();
 
   SliderControl& slider(AdvancedSlider which);
 

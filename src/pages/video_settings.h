@@ -11,7 +11,7 @@ namespace kestro {
 
 // What the two video pages share: quality, cycle, audio, date stamp, WDR, loop recording and the
 // time-lapse list. Only their control ids differ.
-class MovieSetPage {
+class VideoSettings {
  public:
   void showMovieQuality(std::int32_t code);
   void showMovieCycle(std::int32_t code);
@@ -34,8 +34,8 @@ class MovieSetPage {
   ListControl& timeLapseBox;
 
  protected:
-  MovieSetPage(std::span<const OptionGroup> groups, RadioButtons& buttons,
-               ListControl& timeLapseList);
+  VideoSettings(std::span<const OptionGroup> groups, RadioButtons& buttons,
+                ListControl& timeLapseList);
 
   // Reads every shared group but loop recording, which is read last on both pages.
   void collectSharedGroups();
@@ -45,15 +45,15 @@ class MovieSetPage {
 };
 
 // The 1080P video page.
-class CMovieSetFHD : public MovieSetPage {
+class Video1080Settings : public VideoSettings {
  public:
-  CMovieSetFHD(RadioButtons& buttons, ListControl& timeLapseList);
+  Video1080Settings(RadioButtons& buttons, ListControl& timeLapseList);
 };
 
 // The 720P video page: the shared groups plus the frame rate.
-class CMovieSet : public MovieSetPage {
+class Video720Settings : public VideoSettings {
  public:
-  CMovieSet(RadioButtons& buttons, ListControl& timeLapseList);
+  Video720Settings(RadioButtons& buttons, ListControl& timeLapseList);
 
   void showFrameRate(std::int32_t code);
   void collect();

@@ -7,7 +7,7 @@
 namespace kestro {
 
 // The General page's option groups, in the order its collect reads them.
-enum class SystemSetGroup {
+enum class GeneralGroup {
   dateFormat,
   lightFrequency,
   tvMode,
@@ -18,7 +18,7 @@ enum class SystemSetGroup {
 };
 
 // clang-format off
-inline constexpr std::array<OptionGroup, 7> systemSetGroups{{
+inline constexpr std::array<OptionGroup, 7> generalGroups{{
     // name                buttons (code, control, label)                                                                odd code                  other codes  asked         fallback default
     {"date format",        {{0, 3026, "YMD"}, {1, 1027, "MDY"}, {2, 3018, "DMY"}},                                       std::nullopt,             keepButtons, {0, 1},       2,       0},
     {"light frequency",    {{0, 1022, "50Hz"}, {1, 1023, "60Hz"}},                                                       std::nullopt,             keepButtons, {1},          0,       0},
@@ -29,6 +29,6 @@ inline constexpr std::array<OptionGroup, 7> systemSetGroups{{
     {"video type",         {{0, 2038, "MOV"}, {1, 2040, "AVI"}, {2, 2039, "MP4"}},                                       std::nullopt,             showsAs(1),  {0, 1},       2,       0},
 }};
 // clang-format on
-static_assert(areWellFormed(systemSetGroups));
+static_assert(areWellFormed(generalGroups));
 
 }  // namespace kestro
