@@ -19,6 +19,7 @@
 #include <thread>
 #include <utility>
 
+#include "gui/control_ids.h"
 #include "gui/main_dialog.h"
 #include "gui/resource_window.h"
 #include "gui/resources.h"
@@ -130,7 +131,8 @@ int main(int argc, char** argv) {
     const auto settled = Clock::now() + std::chrono::milliseconds(300);
     pumpUntil([&settled] { return Clock::now() >= settled; });
 
-    auto& tabs = kestro::gui::controlById<wxNotebook>(dialog, 1000);
+    auto& tabs =
+        kestro::gui::controlById<wxNotebook>(dialog, kestro::gui::main_dialog_ids::tabControl);
     std::array<std::pair<double, double>, 4> times{};
     for (int tab = 1; tab <= 4 && status == 0; ++tab) {
       const std::optional<std::pair<double, double>> time = firstSwitch(tabs, tab);

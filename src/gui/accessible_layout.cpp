@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui/accessible_names.h"
+#include "gui/control_ids.h"
 #include "gui/resource_window.h"
 #include "pages/advanced_sliders.h"
 
@@ -37,18 +38,18 @@ struct NamedControl {
 // their boxes say it (describeRadioGroups).
 // clang-format off
 const std::array<NamedControl, 11> namedControls{{
-    // layout         id    name              reads as              position texts
-    {"main_dialog",   1000, "Settings",       Reads::name},
-    {"main_dialog",   1001, "Status",         Reads::liveStatus},
-    {"main_dialog",   2034, "KESTRO-HD logo", Reads::name},
-    {"general_page",  3030, "Date",           Reads::nameWithParts},
-    {"general_page",  3032, "Time",           Reads::nameWithParts},
-    {"advanced_page", 1050, "Sharpness",      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
-    {"advanced_page", 1051, "Exposure",       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
-    {"advanced_page", 1052, "Contrast",       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
-    {"advanced_page", 1053, "Saturation",     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
-    {"advanced_page", 1054, "Color Option",   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
-    {"advanced_page", 1055, "White Balance",  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
+    // layout         id                                     name              reads as              position texts
+    {"main_dialog",   main_dialog_ids::tabControl,           "Settings",       Reads::name},
+    {"main_dialog",   main_dialog_ids::statusLine,           "Status",         Reads::liveStatus},
+    {"main_dialog",   main_dialog_ids::logo,                 "KESTRO-HD logo", Reads::name},
+    {"general_page",  general_page_ids::datePicker,          "Date",           Reads::nameWithParts},
+    {"general_page",  general_page_ids::timePicker,          "Time",           Reads::nameWithParts},
+    {"advanced_page", advanced_page_ids::sharpnessSlider,    "Sharpness",      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
+    {"advanced_page", advanced_page_ids::exposureSlider,     "Exposure",       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
+    {"advanced_page", advanced_page_ids::contrastSlider,     "Contrast",       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
+    {"advanced_page", advanced_page_ids::saturationSlider,   "Saturation",     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
+    {"advanced_page", advanced_page_ids::colorOptionSlider,  "Color Option",   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
+    {"advanced_page", advanced_page_ids::whiteBalanceSlider, "White Balance",  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
 }};
 // clang-format on
 

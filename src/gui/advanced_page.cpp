@@ -1,25 +1,17 @@
 #include "gui/advanced_page.h"
 
+#include "gui/control_ids.h"
+
 namespace kestro::gui {
-namespace {
-
-constexpr int sharpnessId = 1050;
-constexpr int exposureId = 1051;
-constexpr int contrastId = 1052;
-constexpr int saturationId = 1053;
-constexpr int colorOptionId = 1054;
-constexpr int whiteBalanceId = 1055;
-
-}  // namespace
 
 AdvancedPage::AdvancedPage(wxWindow& tabControl)
     : SettingsPage(tabControl, "advanced_page"),
-      sharpnessSlider_(sharpnessId),
-      whiteBalanceSlider_(whiteBalanceId),
-      colorOptionSlider_(colorOptionId),
-      saturationSlider_(saturationId),
-      contrastSlider_(contrastId),
-      exposureSlider_(exposureId),
+      sharpnessSlider_(advanced_page_ids::sharpnessSlider),
+      whiteBalanceSlider_(advanced_page_ids::whiteBalanceSlider),
+      colorOptionSlider_(advanced_page_ids::colorOptionSlider),
+      saturationSlider_(advanced_page_ids::saturationSlider),
+      contrastSlider_(advanced_page_ids::contrastSlider),
+      exposureSlider_(advanced_page_ids::exposureSlider),
       logic_(sharpnessSlider_, whiteBalanceSlider_, colorOptionSlider_, saturationSlider_,
              contrastSlider_, exposureSlider_) {
   logic_.setUpSliders();

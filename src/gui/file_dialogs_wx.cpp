@@ -38,9 +38,10 @@ wxString toText(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> chosenPath(wxWindow* parent, const wxFileDialog& dialog) {
   const wxString text = dialog.GetPath();
   if (text.empty()) {
-    wxMessageBox("The chosen file's name cannot be used: it is not valid text in the system's "
-                 "file name encoding. Rename the file or choose another one.",
-                 wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, parent);
+    wxMessageBox(
+        "The chosen file's name cannot be used: it is not valid text in the system's "
+        "file name encoding. Rename the file or choose another one.",
+        wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, parent);
     return std::nullopt;
   }
   return pathFromText(text);

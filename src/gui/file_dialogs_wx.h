@@ -11,9 +11,9 @@ namespace kestro::gui {
 std::filesystem::path pathFromText(const wxString& text);
 
 // The open and save dialogs of Load and Generate as wx file dialogs, filtered to *.bin files in
-// any case with a choice of all files, and those of the profiles, filtered to *.json files. A save dialog
-// adds the extension to a name typed without one and asks before replacing an existing file, by
-// the name it will really write.
+// any case with a choice of all files, and those of the profiles, filtered to *.json files. A save
+// dialog adds the extension to a name typed without one and asks before replacing an existing file,
+// by the name it will really write.
 class WxFileDialogs : public FileDialogs, public ProfileDialogs {
  public:
   explicit WxFileDialogs(wxWindow* parent);

@@ -1,17 +1,14 @@
 #include "gui/general_page.h"
 
+#include "gui/control_ids.h"
 #include "gui/resource_window.h"
 
 namespace kestro::gui {
 namespace {
 
-constexpr int languageBoxId = 1021;
-constexpr int datePickerId = 3030;
-constexpr int timePickerId = 3032;
-
 // The years the camera's clock accepts; a date outside them would come back as 15 May 2015.
 wxDatePickerCtrl& cameraDatePicker(wxWindow& controls) {
-  auto& picker = controlById<wxDatePickerCtrl>(controls, datePickerId);
+  auto& picker = controlById<wxDatePickerCtrl>(controls, general_page_ids::datePicker);
   picker.SetRange(wxDateTime(1, wxDateTime::Jan, 2000),
                   wxDateTime(31, wxDateTime::Dec, 2050, 23, 59, 59));
   return picker;
@@ -20,7 +17,7 @@ wxDatePickerCtrl& cameraDatePicker(wxWindow& controls) {
 // wx lays out the time picker's text and arrows only when the picker's size changes, and it never
 // does after the layout has sized it; without this the arrows cover the time.
 wxTimePickerCtrl& laidOutTimePicker(wxWindow& controls) {
-  auto& picker = controlById<wxTimePickerCtrl>(controls, timePickerId);
+  auto& picker = controlById<wxTimePickerCtrl>(controls, general_page_ids::timePicker);
   const wxSize size = picker.GetSize();
   picker.SetSize(size - wxSize(1, 0));
   picker.SetSize(size);
@@ -31,7 +28,7 @@ wxTimePickerCtrl& laidOutTimePicker(wxWindow& controls) {
 
 GeneralPage::GeneralPage(wxWindow& tabControl)
     : SettingsPage(tabControl, "general_page"),
-      languageBox_(languageBoxId),
+      languageBox_(general_page_ids::languageList),
       logic_(buttons_, languageBox_, datePicker_, timePicker_) {
   controls();
 }

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <utility>
 
+#include "gui/command_line.h"
 #include "gui/config_app.h"
 #include "gui/font_configuration.h"
 #include "gui/opengl_probe.h"

@@ -13,24 +13,17 @@
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
 #include "gui/about_dialog.h"
+#include "gui/control_ids.h"
 #include "gui/readable_status_line.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
 namespace {
 
-constexpr int tabControlId = 1000;
-constexpr int statusLineId = 1001;
-constexpr int headerLabelId = 1002;
-constexpr int loadId = 1003;
-constexpr int generateId = 1004;
-constexpr int aboutId = 1005;
-constexpr int saveProfileId = 1006;
-constexpr int applyProfileId = 1007;
-constexpr int logoId = 2034;
+namespace ids = main_dialog_ids;
 
 wxTextCtrl& statusLineText(wxWindow& dialog) {
-  auto& text = controlById<wxTextCtrl>(dialog, statusLineId);
+  auto& text = controlById<wxTextCtrl>(dialog, ids::statusLine);
   makeStatusLineReadable(text);
   return text;
 }
@@ -58,22 +51,41 @@ class SettingsFileDrop : public wxFileDropTarget {
 
 MainDialog::MainDialog()
     : ResourceDialog(nullptr, "main_dialog", {404, 300}),
-      tabControl_(controlById<wxNotebook>(*this, tabControlId)),
-      headerLabel_(controlById<wxStaticText>(*this, headerLabelId)),
+      tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
+      headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
       messages_(*this),
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()) {
+  showHeader();
+  statusLine_.setText("Please Plug KESTRO-HD Device!");
+  image_.reset();
+  addPages();
+  pages_.emplace(SettingsPages{generalPage_->logic(), video1080Page_->logic(),
+                               video720Page_->logic(), photoPage_->logic(),
+                               advancedPage_->logic()});
+  applyStartUpDefaults(*pages_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_);
+  profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
+  bindEvents();
+  // The status line is disabled, so the first control that takes the keyboard is "Load".
+  controlById<wxButton>(*this, ids::loadButton).SetFocus();
+  finishAfterFirstFrame();
+}
+
+void MainDialog::showHeader() {
   // Title bars and task bars draw the icon at 64 pixels at most; the larger sizes, for task
   // switchers, come once the window is up.
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
-  controlById<wxStaticBitmap>(*this, logoId).SetBitmap(logoBitmap());
+  controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
+  // The template's 3-point header font is unreadable; keep its face at a size that reads.
+  headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
+  headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
+}
 
-  statusLine_.setText("Please Plug KESTRO-HD Device!");
-  image_.reset();
-
+void MainDialog::addPages() {
   // The General page builds its controls now, being the page shown first; every other page
   // builds them once the window is up and idle, or when it is first shown if that comes sooner
   // (see SettingsPage::controls).
@@ -101,18 +113,9 @@ MainDialog::MainDialog()
     tabControl_.AddPage(tab.page, tab.text);
   }
   tabControl_.ChangeSelection(0);
+}
 
-  // The template's 3-point header font is unreadable; keep its face at a size that reads.
-  headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
-  headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
-
-  pages_.emplace(SettingsPages{generalPage_->logic(), video1080Page_->logic(),
-                               video720Page_->logic(), photoPage_->logic(),
-                               advancedPage_->logic()});
-  applyStartUpDefaults(*pages_);
-  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_);
-  profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
-
+void MainDialog::bindEvents() {
   // The page about to be shown gets its controls before the toolkit shows it, so the first frame
   // that shows the page shows it whole.
   Bind(
@@ -121,20 +124,19 @@ MainDialog::MainDialog()
         page(pageForTab(event.GetSelection())).controls();
         event.Skip();
       },
-      tabControlId);
+      ids::tabControl);
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
-      [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, tabControlId);
-  Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, loadId);
-  Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, generateId);
-  Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, aboutId);
-  Bind(wxEVT_BUTTON, &MainDialog::onSaveProfile, this, saveProfileId);
-  Bind(wxEVT_BUTTON, &MainDialog::onApplyProfile, this, applyProfileId);
+      [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, ids::tabControl);
+  Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, ids::loadButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, ids::generateButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, ids::aboutButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onSaveProfile, this, ids::saveProfileButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onApplyProfile, this, ids::applyProfileButton);
   SetDropTarget(new SettingsFileDrop(*this));
+}
 
-  // The status line is disabled, so the first control that takes the keyboard is "Load".
-  controlById<wxButton>(*this, loadId).SetFocus();
-
+void MainDialog::finishAfterFirstFrame() {
   // Once the window is up, its idle time builds the other pages, in tab order, so that a first
   // switch to a tab only has to show its page.
   std::vector<std::function<void()>> laterSteps;

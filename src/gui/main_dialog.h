@@ -44,6 +44,12 @@ class MainDialog : public ResourceDialog {
   void openFile(const std::filesystem::path& path);
 
  private:
+  // The steps of building the window, in the order the constructor takes them.
+  void showHeader();
+  void addPages();
+  void bindEvents();
+  void finishAfterFirstFrame();
+
   // The page `which`; its controls may not be built yet.
   SettingsPage& page(PageId which);
   void onLoad(wxCommandEvent& event);

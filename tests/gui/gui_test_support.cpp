@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "gui/about_dialog.h"
+#include "gui/control_ids.h"
 #include "gui/resource_window.h"
 
 namespace kestro::test {
@@ -63,7 +64,7 @@ ShownMainDialog::~ShownMainDialog() {
 }
 
 wxNotebook& ShownMainDialog::tabs() {
-  return gui::controlById<wxNotebook>(*dialog_, 1000);
+  return gui::controlById<wxNotebook>(*dialog_, gui::main_dialog_ids::tabControl);
 }
 
 void ShownMainDialog::selectTab(int tab) {
@@ -115,7 +116,7 @@ bool withAboutBox(ShownMainDialog& main, const std::function<void(wxDialog&)>& w
     input.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
     input.Char(WXK_ESCAPE);
   });
-  auto& aboutButton = gui::controlById<wxButton>(main.dialog(), 1005);
+  auto& aboutButton = gui::controlById<wxButton>(main.dialog(), gui::main_dialog_ids::aboutButton);
   wxCommandEvent press(wxEVT_BUTTON, aboutButton.GetId());
   press.SetEventObject(&aboutButton);
   aboutButton.GetEventHandler()->ProcessEvent(press);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/advanced_page.h"
+#include "gui/control_ids.h"
 #include "gui/general_page.h"
 #include "gui/main_dialog.h"
 #include "gui/photo_page.h"

@@ -8,6 +8,7 @@
 #include <wx/slider.h>
 
 #include "app/transfer_image.h"
+#include "gui/control_ids.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
@@ -178,7 +179,9 @@ TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   main.selectTab(2);
   EXPECT_EQ(gui::controlById<wxChoice>(main.video720(), 1061).GetSelection(), 6);
   main.selectTab(4);
-  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1051).GetValue(), 11);  // exposure
+  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::exposureSlider)
+                .GetValue(),
+            11);  // exposure
 }
 
 // Once the window is up, its idle time builds the other pages, one per idle turn in tab order,
@@ -203,7 +206,9 @@ TEST(LazyPages, IdleTimeBuildsTheOtherPagesOnceTheWindowIsUp) {
   EXPECT_EQ(allIcons.GetIcon(256, wxIconBundle::FALLBACK_NONE).GetWidth(), 256);
   // A page built in idle time shows what its logic held before, as one built on demand does.
   main.selectTab(4);
-  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1051).GetValue(), 9);
+  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::exposureSlider)
+                .GetValue(),
+            9);
 }
 
 // The kept states reach the built buttons as they were set: a group cleared of every button shows

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/version.h"
+#include "gui/control_ids.h"
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
 
@@ -18,7 +19,7 @@ namespace kestro::test {
 namespace {
 
 wxString statusText(gui::MainDialog& dialog) {
-  return gui::controlById<wxTextCtrl>(dialog, 1001).GetValue();
+  return gui::controlById<wxTextCtrl>(dialog, gui::main_dialog_ids::statusLine).GetValue();
 }
 
 // Which of the five pages the user can see.
@@ -36,8 +37,9 @@ TEST(MainDialog, OpensOnTheGeneralPageWithThePlugMessageAndAResetImage) {
   ShownMainDialog main;
   EXPECT_EQ(main.dialog().GetTitle(), "KESTRO-HD Configuration Tool V1.46");
   EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");
-  EXPECT_EQ(gui::controlById<wxStaticText>(main.dialog(), 1002).GetLabel(),
-            "Settings for your KESTRO-HD camera");
+  EXPECT_EQ(
+      gui::controlById<wxStaticText>(main.dialog(), gui::main_dialog_ids::headerLabel).GetLabel(),
+      "Settings for your KESTRO-HD camera");
 
   const std::array<const char*, 5> tabTexts{"General Settings", "1080P Video Settings",
                                             "720P Video Settings", "Photo Settings",
@@ -58,7 +60,8 @@ TEST(MainDialog, OpensOnTheGeneralPageWithThePlugMessageAndAResetImage) {
 
 TEST(MainDialog, TheKeyboardStartsOnLoad) {
   ShownMainDialog main;
-  EXPECT_EQ(wxWindow::FindFocus(), &gui::controlById<wxButton>(main.dialog(), 1003));
+  EXPECT_EQ(wxWindow::FindFocus(),
+            &gui::controlById<wxButton>(main.dialog(), gui::main_dialog_ids::loadButton));
 }
 
 TEST(MainDialog, EachTabShowsItsOwnPageAndOnlyThat) {
@@ -87,17 +90,20 @@ TEST(MainDialog, SwitchingTabsKeepsEveryPagesState) {
   main.selectTab(3);
   clickOn(radio(main.photo(), 3031));  // "5s" of "Self Timer"
   main.selectTab(4);
-  auto& exposure = gui::controlById<wxSlider>(main.advanced(), 1051);
+  auto& exposure =
+      gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::exposureSlider);
   exposure.SetValue(11);
   main.selectTab(0);
-  gui::controlById<wxChoice>(main.general(), 1021).SetSelection(9);
+  gui::controlById<wxChoice>(main.general(), gui::general_page_ids::languageList).SetSelection(9);
   main.selectTab(1);
   main.selectTab(3);
 
   EXPECT_TRUE(radio(main.photo(), 3031).GetValue());
   EXPECT_FALSE(radio(main.photo(), 3029).GetValue());
   EXPECT_EQ(exposure.GetValue(), 11);
-  EXPECT_EQ(gui::controlById<wxChoice>(main.general(), 1021).GetSelection(), 9);
+  EXPECT_EQ(gui::controlById<wxChoice>(main.general(), gui::general_page_ids::languageList)
+                .GetSelection(),
+            9);
 }
 
 TEST(MainDialog, EscClosesIt) {
@@ -154,7 +160,7 @@ TEST(MainDialog, ADroppedFileGoesThroughLoadsCameraCheck) {
   two.Add("/tmp/b.bin");
   EXPECT_FALSE(files->OnDropFiles(0, 0, two)) << "one file at a time";
 
-  auto& status = gui::controlById<wxTextCtrl>(main.dialog(), 1001);
+  auto& status = gui::controlById<wxTextCtrl>(main.dialog(), gui::main_dialog_ids::statusLine);
   status.ChangeValue("before the drop");
   // One Return, once the drop has reached the camera check and its message is up.
   bool answered = false;

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "gui/control_ids.h"
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
 #include "pages/general_settings_groups.h"
@@ -53,7 +54,7 @@ TEST(PageControls, StartUpDefaultsOnEveryPage) {
   expectStartUpDefaults(main.video720(), video720Groups);
   expectStartUpDefaults(main.photo(), photoGroups);
 
-  expectListOf(main.general(), 1021, languageNames);
+  expectListOf(main.general(), gui::general_page_ids::languageList, languageNames);
   expectListOf(main.video1080(), 1082, timeLapseNames);
   expectListOf(main.video720(), 1061, timeLapseNames);
 
@@ -63,14 +64,15 @@ TEST(PageControls, StartUpDefaultsOnEveryPage) {
     int position;
   };
   // clang-format off
+  namespace ids = gui::advanced_page_ids;
   const std::vector<Slider> sliders{
-      // slider  maximum  start-up position
-      {1050,     4,       2},
-      {1051,     12,      6},
-      {1052,     4,       2},
-      {1053,     4,       2},
-      {1054,     7,       4},
-      {1055,     5,       0},
+      // slider                 maximum  start-up position
+      {ids::sharpnessSlider,    4,       2},
+      {ids::exposureSlider,     12,      6},
+      {ids::contrastSlider,     4,       2},
+      {ids::saturationSlider,   4,       2},
+      {ids::colorOptionSlider,  7,       4},
+      {ids::whiteBalanceSlider, 5,       0},
   };
   // clang-format on
   for (const Slider& expected : sliders) {
@@ -91,7 +93,9 @@ TEST(PageControls, SlidersEndOutOfRangePositionsAtTheNearerEnd) {
   EXPECT_EQ(advanced.exposureSlider.getPos(), 12);
   advanced.whiteBalanceSlider.setPos(-1);
   EXPECT_EQ(advanced.whiteBalanceSlider.getPos(), 0);
-  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), 1055).GetValue(), 0);
+  EXPECT_EQ(gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::whiteBalanceSlider)
+                .GetValue(),
+            0);
 }
 
 // The date picker takes every day a loaded clock can show, the earliest and latest the camera
@@ -101,8 +105,10 @@ TEST(PageControls, ThePickersHoldEveryClockALoadCanShow) {
   const ScopedTimeZone berlin("Europe/Berlin");
   ShownMainDialog main;
   GeneralSettings& general = main.general().logic();
-  auto& datePicker = gui::controlById<wxDatePickerCtrl>(main.general(), 3030);
-  auto& timePicker = gui::controlById<wxTimePickerCtrl>(main.general(), 3032);
+  auto& datePicker =
+      gui::controlById<wxDatePickerCtrl>(main.general(), gui::general_page_ids::datePicker);
+  auto& timePicker =
+      gui::controlById<wxTimePickerCtrl>(main.general(), gui::general_page_ids::timePicker);
   struct Clock {
     int year, month, day, hour, minute, second;
   };

@@ -118,7 +118,7 @@ TEST(RadioGroups, TabReachesEveryGroupAtItsCheckedButton) {
   ShownMainDialog main;
   auto& general = main.general();
   general.logic().showAutoPowerOff(3);  // "1Min", not the group's first button
-  gui::controlById<wxChoice>(general, 1021).SetFocus();
+  gui::controlById<wxChoice>(general, gui::general_page_ids::languageList).SetFocus();
   pump();
   std::vector<int> reached;
   wxUIActionSimulator input;

@@ -158,8 +158,10 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
   SettingsPages pages{main.general().logic(), main.video1080().logic(), main.video720().logic(),
                       main.photo().logic(), main.advanced().logic()};
   IgnoredStatusLine status;
-  auto& datePicker = gui::controlById<wxDatePickerCtrl>(main.general(), 3030);
-  auto& timePicker = gui::controlById<wxTimePickerCtrl>(main.general(), 3032);
+  auto& datePicker =
+      gui::controlById<wxDatePickerCtrl>(main.general(), gui::general_page_ids::datePicker);
+  auto& timePicker =
+      gui::controlById<wxTimePickerCtrl>(main.general(), gui::general_page_ids::timePicker);
   for (std::size_t load = 0; load < clocks.size(); ++load) {
     SCOPED_TRACE(testing::Message() << "load " << load);
     SettingsImage image;
