@@ -80,7 +80,7 @@ void MainDialog::showHeader() {
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
   controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
-  // The template's 3-point header font is unreadable; keep its face at a size that reads.
+  // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
 }
