@@ -1,10 +1,11 @@
 #include "app/main_commands.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-#include "app/file_access.h"
+#include "app/save_file.h"
+#include "app/settings_file.h"
 #include "app/transfer_image.h"
 #include "device/camera_detection.h"
 
@@ -13,13 +14,8 @@ namespace {
 
 constexpr std::string_view defaultFileName = "DIRUVAVER.bin";
 
-constexpr std::string_view cameraAbsentStatus = "Please Plug KESTRO-HD Device!";
 constexpr std::string_view cameraAbsentMessage = "Please open correct USB device!";
 constexpr std::string_view cameraPresentStatus = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
-constexpr std::string_view wrongSizeMessage = "Size is Incorrect!";
-
-// A whole settings file, or its body alone.
-constexpr std::array<std::uintmax_t, 2> loadableSizes{imageSize, bodySize};
 
 }  // namespace
 
@@ -65,19 +61,13 @@ void MainCommands::openFile(const std::filesystem::path& path) {
 
 void MainCommands::loadChosenFile() {
   // The file is read whole before the image or a page changes, so a failed read leaves both.
-  const ReadResult file = readWholeFile(loadPath_, loadableSizes);
-  switch (file.status) {
-    case ReadStatus::failed:
-      messages_.showMessage(file.error);
-      return;
-    case ReadStatus::sizeRefused:
-      messages_.showMessage(wrongSizeMessage);
-      return;
-    case ReadStatus::read:
-      break;
+  const OpenedSettings opened = openSettingsFile(loadPath_, image_);
+  if (!opened.image) {
+    messages_.showMessage(opened.wrongSize ? wrongSizeMessage : opened.error);
+    return;
   }
-  image_.load(file.bytes);
-  TransferImage(image_, pages_, statusLine_, true);
+  image_ = *opened.image;
+  showImage(image_, pages_, statusLine_);
 }
 
 void MainCommands::onGenerate() {
@@ -89,19 +79,11 @@ void MainCommands::onGenerate() {
     return;
   }
   // The pages go into the image only once the output file is known to be writable.
-  FileReplacement output(*chosen);
-  if (output.error()) {
-    messages_.showMessage(*output.error());
-    return;
-  }
-  TransferImage(image_, pages_, statusLine_, false);
-  if (const std::optional<std::string> failure = output.commit(image_.fileBytes())) {
-    messages_.showMessage(*failure);
-  }
-  // Said even when the folder could not be flushed: the new file is in place all the same.
-  if (output.warning()) {
-    messages_.showMessage(*output.warning());
-  }
+  saveFile(*chosen, messages_, [this] {
+    collectImage(image_, pages_);
+    const auto bytes = image_.fileBytes();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  });
 }
 
 }  // namespace kestro

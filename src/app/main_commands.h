@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "app/file_dialogs.h"
 #include "app/settings_pages.h"
@@ -10,6 +11,10 @@
 #include "settings/settings_image.h"
 
 namespace kestro {
+
+// The status line while no camera is plugged in: from start-up until a command finds one, and
+// whenever a command finds none.
+inline constexpr std::string_view cameraAbsentStatus = "Please Plug KESTRO-HD Device!";
 
 // The main dialog's two commands: Load reads a settings file into the image and shows it on the
 // pages; Generate collects the pages into the image and writes the 380-byte file. Both first make

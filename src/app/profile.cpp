@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/file_access.h"
+#include "app/message_text.h"
 
 namespace kestro {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/setting_keys.h"
+#include "app/setting_values.h"
 #include "settings/settings_image.h"
 
 namespace kestro {

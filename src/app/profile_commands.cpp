@@ -3,9 +3,9 @@
 #include <ctime>
 #include <string>
 
-#include "app/file_access.h"
-#include "app/memory_controls.h"
 #include "app/profile.h"
+#include "app/save_file.h"
+#include "app/settings_edit.h"
 #include "app/transfer_image.h"
 
 namespace kestro {
@@ -19,20 +19,13 @@ void ProfileCommands::onSaveProfile() {
   if (!chosen) {
     return;
   }
-  FileReplacement output(*chosen);
-  if (output.error()) {
-    messages_.showMessage(*output.error());
-    return;
-  }
-  // Collected into a copy: the window's own image changes only on Generate.
-  SettingsImage collected = image_;
-  MemoryStatusLine unused;
-  TransferImage(collected, pages_, unused, false);
-  const std::string text = profileText(collected);
-  if (const std::optional<std::string> failure =
-          output.commit({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()})) {
-    messages_.showMessage(*failure);
-  }
+  saveFile(*chosen, messages_, [this] {
+    // Collected into a copy: the window's own image changes only on Generate.
+    SettingsImage collected = image_;
+    collectImage(collected, pages_);
+    const std::string text = profileText(collected);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+  });
 }
 
 void ProfileCommands::onApplyProfile() {

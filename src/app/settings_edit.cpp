@@ -4,16 +4,76 @@
 #include "app/transfer_image.h"
 
 namespace kestro {
+namespace {
+
+// The Advanced page has no radio buttons and only three pages have a list; no key names
+// another, so those cases never reach the end.
+RadioButtons& radioButtonsOf(SettingsPages& pages, PageId page) {
+  switch (page) {
+    case PageId::general:
+      return pages.general.radioButtons();
+    case PageId::video1080:
+      return pages.video1080.radioButtons();
+    case PageId::video720:
+      return pages.video720.radioButtons();
+    case PageId::photo:
+    case PageId::advanced:
+      break;
+  }
+  return pages.photo.radioButtons();
+}
+
+ListControl& listOf(SettingsPages& pages, PageId page) {
+  switch (page) {
+    case PageId::video1080:
+      return pages.video1080.timeLapseBox;
+    case PageId::video720:
+      return pages.video720.timeLapseBox;
+    case PageId::general:
+    case PageId::photo:
+    case PageId::advanced:
+      break;
+  }
+  return pages.general.languageBox;
+}
+
+}  // namespace
+
+void applyChange(SettingsPages& pages, const Change& change, std::time_t now) {
+  const SettingKey& key = *change.key;
+  switch (key.kind) {
+    case KeyKind::optionGroup: {
+      // A click checks its button and clears the rest of the group.
+      RadioButtons& buttons = radioButtonsOf(pages, key.page);
+      for (const CodeButton& button : key.group->buttons) {
+        buttons.setCheck(button.controlId, button.code == change.code);
+      }
+      return;
+    }
+    case KeyKind::list:
+      listOf(pages, key.page).select(change.code);
+      return;
+    case KeyKind::slider:
+      pages.advanced.slider(key.slider).setPos(change.code);
+      return;
+    case KeyKind::clock: {
+      const std::time_t instant = change.instant.value_or(now);
+      pages.general.datePicker.setTime(instant);
+      pages.general.timePicker.setTime(instant);
+      return;
+    }
+  }
+}
 
 SettingsImage generateAsWindow(const SettingsImage& loaded, std::span<const Change> changes,
                                std::time_t now) {
   SettingsImage image = loaded;
   MemoryPages window;
-  TransferImage(image, window.pages, window.statusLine, true);
+  showImage(image, window.pages, window.statusLine);
   for (const Change& change : changes) {
     applyChange(window.pages, change, now);
   }
-  TransferImage(image, window.pages, window.statusLine, false);
+  collectImage(image, window.pages);
   return image;
 }
 

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "app/file_access.h"
 
 namespace kestro {
 
-OpenedSettings openSettingsFile(const std::filesystem::path& path) {
+OpenedSettings openSettingsFile(const std::filesystem::path& path, const SettingsImage& onto) {
   constexpr std::array<std::uintmax_t, 2> loadableSizes{imageSize, bodySize};
   const ReadResult file = readWholeFile(path, loadableSizes);
   switch (file.status) {
@@ -15,14 +16,21 @@ OpenedSettings openSettingsFile(const std::filesystem::path& path) {
       return {std::nullopt, file.error};
     case ReadStatus::sizeRefused:
       return {std::nullopt,
-              displayPath(path) + ": Size is Incorrect! A settings file has 380 or 364 bytes."};
+              displayPath(path) + ": " + std::string(wrongSizeMessage) + " A settings file has " +
+                  std::to_string(imageSize) + " or " + std::to_string(bodySize) + " bytes.",
+              true};
     case ReadStatus::read:
       break;
   }
-  SettingsImage image;
-  image.reset();
+  SettingsImage image = onto;
   image.load(file.bytes);
   return {image, {}};
+}
+
+OpenedSettings openSettingsFile(const std::filesystem::path& path) {
+  SettingsImage reset;
+  reset.reset();
+  return openSettingsFile(path, reset);
 }
 
 }  // namespace kestro

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/firmware_text.h"
+#include "app/setting_keys.h"
+#include "app/video_fields.h"
 #include "settings/camera_clock.h"
 #include "settings/list_tables.h"
 
@@ -26,16 +28,35 @@ void selectEntry(ListControl& list, const std::array<std::string_view, size>& na
 }
 
 void showClock(const SettingsBody& body, GeneralSettings& general) {
-  const CameraClock clock{body.get(Field::clockYear),   body.get(Field::clockMonth),
-                          body.get(Field::clockDay),    body.get(Field::clockHour),
-                          body.get(Field::clockMinute), body.get(Field::clockSecond)};
-  if (const auto instant = shownInstant(clock)) {
+  if (const auto instant = shownInstant(storedClock(body))) {
     general.datePicker.setTime(*instant);
     general.timePicker.setTime(*instant);
   }
 }
 
-void showOnPages(const SettingsImage& image, SettingsPages& pages, StatusLine& statusLine) {
+// The option groups both video pages have, in the order the transfer shows them.
+void showVideoGroups(const SettingsBody& body, const VideoFields& fields, VideoSettings& page) {
+  page.showMovieCycle(body.get(fields.movieCycle));
+  page.setLoopRecording(body.get(fields.loopRecording));
+  page.showMovieQuality(body.get(fields.movieQuality));
+  page.showAudio(body.get(fields.audio));
+  page.showDateStamp(body.get(fields.dateStamp));
+  page.showMovieWdr(body.get(fields.movieWdr));
+}
+
+// The option groups both video pages have, in the order the transfer collects them; each page's
+// quality comes after its own groups and list.
+void collectVideoGroups(const VideoSettings& page, const VideoFields& fields, SettingsBody& body) {
+  body.set(fields.movieCycle, page.movieCycle);
+  body.set(fields.loopRecording, page.loopRecording);
+  body.set(fields.audio, page.audio);
+  body.set(fields.dateStamp, page.dateStamp);
+  body.set(fields.movieWdr, page.movieWdr);
+}
+
+}  // namespace
+
+void showImage(const SettingsImage& image, SettingsPages& pages, StatusLine& statusLine) {
   const SettingsBody& body = image.body();
   statusLine.setText(firmwareLine(image));
 
@@ -51,23 +72,13 @@ void showOnPages(const SettingsImage& image, SettingsPages& pages, StatusLine& s
   showClock(body, general);
 
   Video720Settings& video720 = pages.video720;
-  video720.showMovieCycle(body.get(Field::video720Cycle));
-  video720.setLoopRecording(body.get(Field::video720LoopRecording));
-  video720.showMovieQuality(body.get(Field::video720Quality));
-  video720.showAudio(body.get(Field::video720Audio));
-  video720.showDateStamp(body.get(Field::video720DateStamp));
-  video720.showMovieWdr(body.get(Field::video720Wdr));
+  showVideoGroups(body, video720Fields, video720);
   video720.showFrameRate(body.get(Field::video720FrameRate));
-  selectEntry(video720.timeLapseBox, timeLapseNames, body.get(Field::video720TimeLapse));
+  selectEntry(video720.timeLapseBox, timeLapseNames, body.get(video720Fields.timeLapse));
 
   Video1080Settings& video1080 = pages.video1080;
-  video1080.showMovieCycle(body.get(Field::video1080Cycle));
-  video1080.setLoopRecording(body.get(Field::video1080LoopRecording));
-  video1080.showMovieQuality(body.get(Field::video1080Quality));
-  video1080.showAudio(body.get(Field::video1080Audio));
-  video1080.showDateStamp(body.get(Field::video1080DateStamp));
-  video1080.showMovieWdr(body.get(Field::video1080Wdr));
-  selectEntry(video1080.timeLapseBox, timeLapseNames, body.get(Field::video1080TimeLapse));
+  showVideoGroups(body, video1080Fields, video1080);
+  selectEntry(video1080.timeLapseBox, timeLapseNames, body.get(video1080Fields.timeLapse));
 
   AdvancedSettings& advanced = pages.advanced;
   advanced.colorOptionSlider.setPos(body.get(Field::colorOption));
@@ -85,7 +96,7 @@ void showOnPages(const SettingsImage& image, SettingsPages& pages, StatusLine& s
   photo.showContinuousShot(body.get(Field::continuousShot));
 }
 
-void collectFromPages(SettingsImage& image, SettingsPages& pages) {
+void collectImage(SettingsImage& image, SettingsPages& pages) {
   GeneralSettings& general = pages.general;
   PhotoSettings& photo = pages.photo;
   Video720Settings& video720 = pages.video720;
@@ -117,22 +128,14 @@ void collectFromPages(SettingsImage& image, SettingsPages& pages) {
   body.set(Field::videoType, general.videoType);
   body.set(Field::videoTypeCopy, general.videoType);
 
-  body.set(Field::video720Cycle, video720.movieCycle);
-  body.set(Field::video720LoopRecording, video720.loopRecording);
-  body.set(Field::video720Audio, video720.audio);
-  body.set(Field::video720DateStamp, video720.dateStamp);
-  body.set(Field::video720Wdr, video720.movieWdr);
+  collectVideoGroups(video720, video720Fields, body);
   body.set(Field::video720FrameRate, video720.frameRate);
-  body.set(Field::video720TimeLapse, video720.timeLapseBox.selectedIndex());
-  body.set(Field::video720Quality, video720.movieQuality);
+  body.set(video720Fields.timeLapse, video720.timeLapseBox.selectedIndex());
+  body.set(video720Fields.movieQuality, video720.movieQuality);
 
-  body.set(Field::video1080Cycle, video1080.movieCycle);
-  body.set(Field::video1080LoopRecording, video1080.loopRecording);
-  body.set(Field::video1080Audio, video1080.audio);
-  body.set(Field::video1080DateStamp, video1080.dateStamp);
-  body.set(Field::video1080Wdr, video1080.movieWdr);
-  body.set(Field::video1080TimeLapse, video1080.timeLapseBox.selectedIndex());
-  body.set(Field::video1080Quality, video1080.movieQuality);
+  collectVideoGroups(video1080, video1080Fields, body);
+  body.set(video1080Fields.timeLapse, video1080.timeLapseBox.selectedIndex());
+  body.set(video1080Fields.movieQuality, video1080.movieQuality);
 
   body.set(Field::colorOption, advanced.colorOptionSlider.getPos());
   body.set(Field::contrast, advanced.contrastSlider.getPos());
@@ -146,16 +149,6 @@ void collectFromPages(SettingsImage& image, SettingsPages& pages) {
   body.set(Field::photoStamp, photo.photoStamp);
   body.set(Field::selfTimer, photo.selfTimer);
   body.set(Field::continuousShot, photo.continuousShot);
-}
-
-}  // namespace
-
-void TransferImage(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show) {
-  if (show) {
-    showOnPages(image, pages, statusLine);
-  } else {
-    collectFromPages(image, pages);
-  }
 }
 
 }  // namespace kestro

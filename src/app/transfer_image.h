@@ -6,8 +6,10 @@
 
 namespace kestro {
 
-// show == true puts every field of the image on the pages and the firmware line into the status
-// line; show == false collects the pages back into the image.
-void TransferImage(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine, bool show);
+// Puts every field of the image on the pages and the firmware line into the status line.
+void showImage(const SettingsImage& image, SettingsPages& pages, StatusLine& statusLine);
+
+// Collects the pages back into the image; the bytes without a control stay as they are.
+void collectImage(SettingsImage& image, SettingsPages& pages);
 
 }  // namespace kestro

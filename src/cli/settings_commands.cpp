@@ -8,8 +8,11 @@
 
 #include "app/file_access.h"
 #include "app/firmware_text.h"
+#include "app/message_text.h"
 #include "app/profile.h"
+#include "app/save_file.h"
 #include "app/setting_keys.h"
+#include "app/setting_values.h"
 #include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "device/camera_detection.h"
@@ -66,21 +69,6 @@ std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
   return key.kind == KeyKind::clock ? std::string() : codeText(storedCode(key, body));
 }
 
-// Writes `bytes` in place of `target` as Generate does; false after saying why not.
-bool replaceFile(const std::filesystem::path& target, const SettingsImage& image,
-                 std::ostream& err) {
-  FileReplacement output(target);
-  if (output.error()) {
-    err << *output.error() << "\n";
-    return false;
-  }
-  if (const std::optional<std::string> failure = output.commit(image.fileBytes())) {
-    err << *failure << "\n";
-    return false;
-  }
-  return true;
-}
-
 class StderrMessages : public MessageSink {
  public:
   explicit StderrMessages(std::ostream& err) : err_(err) {}
@@ -89,6 +77,17 @@ class StderrMessages : public MessageSink {
  private:
   std::ostream& err_;
 };
+
+// Writes `image` in place of `target` as Generate does, saying on `err` why not or what the user
+// should know about a save that worked; true when it worked.
+bool replaceFile(const std::filesystem::path& target, const SettingsImage& image,
+                 std::ostream& err) {
+  StderrMessages messages(err);
+  return saveFile(target, messages, [&image] {
+    const auto bytes = image.fileBytes();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  });
+}
 
 }  // namespace
 

@@ -59,7 +59,7 @@ std::optional<std::time_t> localInstant(const ClockDate& date, const ClockTimeOf
 }
 
 bool isValidClock(const CameraClock& clock) {
-  return inRange(clock.year, 2000, 2050) && inRange(clock.month, 1, 12) &&
+  return inRange(clock.year, firstClockYear, lastClockYear) && inRange(clock.month, 1, 12) &&
          inRange(clock.day, 1, 31) && inRange(clock.hour, 0, 23) && inRange(clock.minute, 0, 59) &&
          inRange(clock.second, 0, 59);
 }

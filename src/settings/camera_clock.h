@@ -17,7 +17,12 @@ struct CameraClock {
   std::int32_t second;
 };
 
-// Years 2000-2050 and the usual ranges for the rest; the day is not held against its month.
+// The years the camera's clock and the window's date picker take.
+inline constexpr std::int32_t firstClockYear = 2000;
+inline constexpr std::int32_t lastClockYear = 2050;
+
+// Years firstClockYear to lastClockYear and the usual ranges for the rest; the day is not held
+// against its month.
 bool isValidClock(const CameraClock& clock);
 
 // The instant a loaded clock shows: the clock itself when valid, with a day past the month's end

@@ -244,7 +244,7 @@ TEST_F(MainCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
   // The status line now holds what the transfer makes of the firmware field.
   test::ModelPages other;
   test::StatusLineModel expected;
-  TransferImage(image, other.pages, expected, true);
+  showImage(image, other.pages, expected);
   EXPECT_EQ(status.text, expected.text);
   EXPECT_NE(status.text, opened);
 

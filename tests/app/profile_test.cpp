@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/profile_commands.h"
 #include "app/settings_edit.h"
+#include "app/start_up.h"
+#include "app/transfer_image.h"
+#include "support/command_models.h"
+#include "support/model_pages.h"
 #include "support/temp_folder.h"
 
 namespace kestro {
@@ -145,6 +150,64 @@ TEST(Profile, ReadingNamesTheFileAndRefusesWhatIsNotAProfileFile) {
     EXPECT_FALSE(profile.changes) << path;
     EXPECT_NE(profile.error.find(path.string()), std::string::npos) << profile.error;
   }
+}
+
+// "Save profile..." in the window, as the main dialog holds it right after start-up.
+class ProfileCommandsTest : public testing::Test {
+ protected:
+  ProfileCommandsTest() {
+    image.reset();
+    pages.advanced.setUpSliders();
+    applyStartUpDefaults(pages.pages);
+  }
+
+  // What Save profile writes: the pages collected into a copy of the image.
+  std::vector<std::uint8_t> expectedProfile() {
+    SettingsImage collected = image;
+    collectImage(collected, pages.pages);
+    const std::string text = profileText(collected);
+    return {text.begin(), text.end()};
+  }
+
+  test::TempFolder folder;
+  SettingsImage image;
+  test::ModelPages pages;
+  test::MessageSinkModel messages;
+  test::ProfileDialogsModel dialogs;
+  ProfileCommands commands{image, pages.pages, messages, dialogs};
+};
+
+TEST_F(ProfileCommandsTest, SaveProfileWritesWhatThePagesShowAndLeavesTheImage) {
+  const auto target = folder / "settings.json";
+  const auto imageBefore = image.fileBytes();
+  dialogs.saveAnswers.push_back(target);
+  commands.onSaveProfile();
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(test::readBytes(target), expectedProfile());
+  EXPECT_EQ(image.fileBytes(), imageBefore);
+}
+
+TEST_F(ProfileCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
+  const auto target = folder / "settings.json";
+  test::writeBytes(target, std::vector<std::uint8_t>{'{', '}'});
+  std::filesystem::create_hard_link(target, folder / "backup.json");
+  dialogs.saveAnswers.push_back(target);
+  commands.onSaveProfile();
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{target.string() +
+                                     " was saved, but its other name (a hard link) still holds "
+                                     "the old content."});
+  EXPECT_EQ(test::readBytes(target), expectedProfile());
+  EXPECT_EQ(test::readBytes(folder / "backup.json"), (std::vector<std::uint8_t>{'{', '}'}));
+}
+
+TEST_F(ProfileCommandsTest, AnUnwritableTargetIsReportedAndNothingIsWritten) {
+  const std::string nowhere = (folder / "missing" / "settings.json").string();
+  dialogs.saveAnswers.push_back(nowhere);
+  commands.onSaveProfile();
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{"Cannot write " + nowhere + ": No such file or directory."});
+  EXPECT_TRUE(folder.names().empty());
 }
 
 }  // namespace

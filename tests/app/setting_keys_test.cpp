@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/message_text.h"
+#include "app/setting_values.h"
 #include "app/settings_edit.h"
 
 namespace kestro {

@@ -72,9 +72,8 @@ TEST(StartUp, GenerateRightAfterStartUpWritesTheDefaults) {
   applyStartUpDefaults(pages.pages);
   pages.datePicker.setTime(localInstantOf(2024, 2, 29, 23, 59, 58));
   pages.timePicker.setTime(localInstantOf(2024, 3, 1, 7, 8, 9));
-  StatusLineModel statusLine;
 
-  TransferImage(image, pages.pages, statusLine, false);
+  collectImage(image, pages.pages);
 
   std::array<std::uint8_t, 380> expected{};
   const std::string signature = "Daraz008";
@@ -103,7 +102,6 @@ TEST(StartUp, GenerateRightAfterStartUpWritesTheDefaults) {
   put(360, 2);     // saturation
   put(364, 4);     // colorOption
   EXPECT_EQ(image.fileBytes(), expected);
-  EXPECT_EQ(statusLine.text, "");
 }
 
 TEST(StartUp, EveryTabShowsItsPageAndAnythingElseTheGeneralPage) {

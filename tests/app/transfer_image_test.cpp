@@ -27,8 +27,8 @@ class TransferTest : public testing::Test {
     applyStartUpDefaults(pages.pages);
   }
 
-  void show() { TransferImage(image, pages.pages, statusLine, true); }
-  void collect() { TransferImage(image, pages.pages, statusLine, false); }
+  void show() { showImage(image, pages.pages, statusLine); }
+  void collect() { collectImage(image, pages.pages); }
   SettingsBody& body() { return image.body(); }
 
   SettingsImage image;

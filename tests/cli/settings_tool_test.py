@@ -219,6 +219,29 @@ class ExportAndApply(Folder):
         self.assertFalse([p for p in self.folder.iterdir() if p.name.endswith(".tmp")])
 
 
+class SaveWarnings(Folder):
+    """A save that worked but that the user should know more about says so, as the window does."""
+
+    def test_a_split_hard_link_is_said_on_stderr_and_the_save_still_succeeds(self):
+        path = self.folder / "a.bin"
+        backup = self.folder / "backup.bin"
+        source = self.write("source.bin", sf.whole_file())
+        profile = self.write("p.json", '{"video1080.audio": "ON"}')
+        for args in (["set", path, "video1080.audio=ON"],
+                     ["set", source, "video1080.audio=ON", "-o", path],
+                     ["apply", profile, path]):
+            with self.subTest(args=args):
+                backup.unlink(missing_ok=True)
+                self.write("a.bin", sf.whole_file())
+                os.link(path, backup)
+                result = run(*args)
+                self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+                self.assertEqual(result.stderr, f"{path} was saved, but its other name (a hard "
+                                                "link) still holds the old content.\n")
+                self.assertEqual(backup.read_bytes(), sf.whole_file())
+                self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
+
+
 class BadInput(Folder):
     """Files that are not settings files, and profiles that are not profiles, change nothing."""
 

@@ -80,12 +80,12 @@ LoadResult Dialog::load(std::span<const std::uint8_t> file) {
 
 void Dialog::show() {
   const FileBytes before = image_.fileBytes();
-  TransferImage(image_, pages.pages, statusLine_, true);
+  showImage(image_, pages.pages, statusLine_);
   check(image_.fileBytes() == before, "show changes nothing in the image");
 }
 
 FileBytes Dialog::generate() {
-  TransferImage(image_, pages.pages, statusLine_, false);
+  collectImage(image_, pages.pages);
   const FileBytes written = image_.fileBytes();
   check(sameCarriedBytes(written, lastAccepted_),
         "the bytes without a control are those of the last accepted file");

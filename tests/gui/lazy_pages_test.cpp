@@ -59,11 +59,11 @@ std::array<std::uint8_t, imageSize> loadThenGenerate(
     showEveryTab(main);
   }
   EXPECT_EQ(image.load(file), LoadResult::wholeFile);
-  TransferImage(image, pages, status, true);
+  showImage(image, pages, status);
   if (opened == Opened::betweenLoadAndGenerate) {
     showEveryTab(main);
   }
-  TransferImage(image, pages, status, false);
+  collectImage(image, pages);
   if (opened == Opened::never) {
     EXPECT_TRUE(onlyGeneralBuilt(main));
   }
@@ -170,7 +170,7 @@ TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   SettingsImage image;
   image.reset();
   ASSERT_EQ(image.load(unusualFile(false)), LoadResult::wholeFile);
-  TransferImage(image, pages, status, true);
+  showImage(image, pages, status);
   ASSERT_TRUE(onlyGeneralBuilt(main));
 
   main.selectTab(3);

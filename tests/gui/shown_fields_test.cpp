@@ -175,7 +175,7 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
     image.body().set(Field::videoTypeCopy, image.body().get(Field::videoType));
     const auto loaded = image.fileBytes();
 
-    TransferImage(image, pages, status, true);
+    showImage(image, pages, status);
     pump();
     for (const FieldOnPage& row : fieldsOnPages) {
       wxWindow& page = main.pageControls(row.tab);
@@ -192,7 +192,7 @@ TEST(ShownFields, EveryFieldShowsUnderItsLabelAndComesBackFromThere) {
               clocks[load])
         << "Date Setting";
 
-    TransferImage(image, pages, status, false);
+    collectImage(image, pages);
     EXPECT_EQ(image.fileBytes(), loaded);
   }
 }

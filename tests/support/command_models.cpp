@@ -40,6 +40,14 @@ std::optional<std::filesystem::path> FileDialogsModel::askSavePath(std::string_v
   return nextAnswer(saveAnswers, "save");
 }
 
+std::optional<std::filesystem::path> ProfileDialogsModel::askProfileToApply() {
+  return nextAnswer(applyAnswers, "apply profile");
+}
+
+std::optional<std::filesystem::path> ProfileDialogsModel::askProfileToSave() {
+  return nextAnswer(saveAnswers, "save profile");
+}
+
 std::unique_ptr<DeviceList> DeviceEnumerationModel::presentDevices() {
   if (!listable) {
     return nullptr;

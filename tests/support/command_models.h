@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/file_dialogs.h"
+#include "app/profile_commands.h"
 #include "device/device_enumeration.h"
 #include "device/message_sink.h"
 
@@ -32,6 +33,16 @@ class FileDialogsModel : public FileDialogs {
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
   int openShown = 0;
   std::vector<std::string> saveDefaultNames;  // one per save dialog shown
+};
+
+// The same for the profile dialogs.
+class ProfileDialogsModel : public ProfileDialogs {
+ public:
+  std::optional<std::filesystem::path> askProfileToApply() override;
+  std::optional<std::filesystem::path> askProfileToSave() override;
+
+  std::deque<std::optional<std::filesystem::path>> applyAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;
 };
 
 // The present devices, by instance ID; `listable == false` is a system that will not list them.
