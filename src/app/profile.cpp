@@ -87,6 +87,12 @@ ParsedProfile parseProfile(std::string_view text) {
   if (text.size() > largestProfile) {
     return refused("a profile has at most " + std::to_string(largestProfile / 1024) + " KiB");
   }
+  // The JSON reader would take a NUL byte for the end of the text and ignore what follows.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    return refused(
+        "a profile is text and holds no NUL byte, but this one has a NUL byte (at byte " +
+        std::to_string(nul) + ")");
+  }
   ProfileReader reader;
   if (!Json::sax_parse(text, &reader)) {
     return refused(reader.error.empty() ? std::string("not valid JSON") : reader.error);
