@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/escaped_text.h"
 #include "app/file_access.h"
 
 namespace kestro {
@@ -77,8 +78,10 @@ class ProfileReader : public nlohmann::json_sax<Json> {
   std::set<std::string> seen_;
 };
 
-ParsedProfile refused(std::string error) {
-  return ParsedProfile{std::nullopt, std::move(error)};
+// The error quotes what the profile holds; any character there that could drive a terminal
+// (a C1 control, say) is shown escaped.
+ParsedProfile refused(const std::string& error) {
+  return ParsedProfile{std::nullopt, escapedText(error)};
 }
 
 }  // namespace

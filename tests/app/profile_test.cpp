@@ -124,6 +124,8 @@ TEST(Profile, HostileOrMalformedProfilesAreRefusedWhole) {
       {"NUL then junk",    std::string("{\"video1080.audio\":\"ON\"}\0{{{", 28),   "a NUL byte (at byte 24)"},
       {"NUL at the end",   std::string("{}\0", 3),                              "a NUL byte (at byte 2)"},
       {"NUL in a label",   std::string("{\"video1080.audio\":\"O\0N\"}", 25),     "a NUL byte (at byte 21)"},
+      // A C1 control (CSI) in a label must not reach the terminal as it is.
+      {"C1 control",       "{\"video1080.audio\": \"\xC2\x9B" "2J\"}",            "\"\\xC2\\x9B2J\""},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -154,6 +154,8 @@ class Set(Folder):
             (["general.clock=2051-01-01T00:00"], "2050-12-31T23:59:59"),
             (["photo.photo_size=#4"], "2304x1536, 1920x1080, 1280x960, 640x480"),
             (["video1080.audio=ON", "advanced.exposure=+3.0"], "advanced.exposure"),
+            # A C1 control (CSI) typed into a value is shown escaped, not sent to the terminal.
+            (["video1080.audio=O\u009b2J"], '"O\\xC2\\x9B2J" is not a value'),
         ]
         for changes, message in cases:
             with self.subTest(changes=changes):
