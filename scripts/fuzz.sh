@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(round_trip edit_sequence)
+targets=(round_trip edit_sequence profile)
+# The longest input each target is given: a profile may be 64 KiB, and its target must also see
+# one just past that.
+declare -A max_len=([round_trip]=4096 [edit_sequence]=4096 [profile]=66000)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DKESTRO_GUI=OFF -DKESTRO_FUZZ=ON -DKESTRO_WERROR=ON >/dev/null
@@ -18,6 +21,6 @@ for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target
   mkdir -p "$corpus"
   echo "fuzzing $target for $seconds s"
-  "build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" "tests/fuzz/corpus/$target"
+  "build-fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" \
+    -max_len="${max_len[$target]}" -timeout=10 -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" "tests/fuzz/corpus/$target"
 done

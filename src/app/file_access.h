@@ -21,7 +21,8 @@ struct ReadResult {
 // Reads a file whole, or not at all. Opening never blocks (a FIFO or a device must not hang the
 // tool), anything but a regular file is refused, and the length is judged against
 // `acceptedSizes` before a byte is read. A file that delivers fewer or more bytes than that
-// length has changed under us and fails.
+// length has changed under us and fails. A link that another user made in a shared (sticky,
+// world-writable) folder is not followed, wherever it is on the way, as for FileReplacement.
 ReadResult readWholeFile(const std::filesystem::path& path,
                          std::span<const std::uintmax_t> acceptedSizes);
 
@@ -32,7 +33,8 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t large
 // bytes go to a temporary file beside the target, which is flushed to disk and then renamed over
 // it. The new file keeps the old one's permission bits, and its owner and group where the system
 // allows. A symbolic link is written through and stays, except a link that another user made in
-// a shared (sticky, world-writable) folder, which is refused as the kernel refuses to follow it.
+// a shared (sticky, world-writable) folder, which is refused as the kernel refuses to follow it:
+// the last name or any folder on the way, whether or not the kernel's own guard is on.
 // A save killed midway leaves no temporary file where the system can write one without a name;
 // elsewhere the next save of the same target removes it.
 class FileReplacement {

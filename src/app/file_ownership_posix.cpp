@@ -59,10 +59,27 @@ KeptOwnership keepOwnership(int fd, const struct stat& old) {
     kept.changes.push_back(setIdBits(mode));
     mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
   }
+  kept.setIdMode = mode;
+  mode &= ~static_cast<mode_t>(S_ISUID | S_ISGID);
   if ((now.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0) {
     kept.error = errno;
   }
   return kept;
+}
+
+int keepSetIdBits(int fd, KeptOwnership& kept) {
+  const mode_t setId = kept.setIdMode & (S_ISUID | S_ISGID);
+  if (setId == 0) {
+    return 0;
+  }
+  struct stat now {};
+  if (::fchmod(fd, kept.setIdMode) != 0 || ::fstat(fd, &now) != 0) {
+    return errno;
+  }
+  if (const mode_t dropped = setId & ~now.st_mode; dropped != 0) {
+    kept.changes.push_back(setIdBits(dropped));
+  }
+  return 0;
 }
 
 }  // namespace kestro

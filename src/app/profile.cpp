@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/escaped_text.h"
 #include "app/file_access.h"
 #include "app/message_text.h"
 
@@ -78,8 +79,10 @@ class ProfileReader : public nlohmann::json_sax<Json> {
   std::set<std::string> seen_;
 };
 
-ParsedProfile refused(std::string error) {
-  return ParsedProfile{std::nullopt, std::move(error)};
+// The error quotes what the profile holds; any character there that could drive a terminal
+// (a C1 control, say) is shown escaped.
+ParsedProfile refused(const std::string& error) {
+  return ParsedProfile{std::nullopt, escapedText(error)};
 }
 
 }  // namespace
@@ -87,6 +90,12 @@ ParsedProfile refused(std::string error) {
 ParsedProfile parseProfile(std::string_view text) {
   if (text.size() > largestProfile) {
     return refused("a profile has at most " + std::to_string(largestProfile / 1024) + " KiB");
+  }
+  // The JSON reader would take a NUL byte for the end of the text and ignore what follows.
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    return refused(
+        "a profile is text and holds no NUL byte, but this one has a NUL byte (at byte " +
+        std::to_string(nul) + ")");
   }
   ProfileReader reader;
   if (!Json::sax_parse(text, &reader)) {

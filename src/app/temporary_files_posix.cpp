@@ -95,9 +95,15 @@ bool holdTemporaryFile(int fd) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-void removeStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view targetName) {
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+void removeStaleTemporaryFiles(int folder, std::string_view targetName) {
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) {
+    return;
+  }
+  // The listing owns the descriptor from here on, also when it cannot be made.
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listed), ::closedir);
   if (!listing) {
+    ::close(listed);
     return;
   }
   const std::string stem = stemFor(targetName);

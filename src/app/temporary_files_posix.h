@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,10 @@ std::string temporaryNameFor(std::string_view targetName);
 // open as `fd`. True when it is held; it goes when the last descriptor of that opening closes.
 bool holdTemporaryFile(int fd);
 
-// Removes what saves of `targetName` in `folder` left behind when they were killed before their
-// rename: files named by `temporaryNameFor` for that target, regular, belonging to this user and
-// held by no running save. Anything else stays. Quietly does nothing where it cannot look.
-void removeStaleTemporaryFiles(const std::filesystem::path& folder, std::string_view targetName);
+// Removes what saves of `targetName` in the folder open as `folder` left behind when they were
+// killed before their rename: files named by `temporaryNameFor` for that target, regular,
+// belonging to this user and held by no running save. Anything else stays. Quietly does nothing
+// where it cannot look.
+void removeStaleTemporaryFiles(int folder, std::string_view targetName);
 
 }  // namespace kestro

@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/escaped_text.h"
 #include "app/version.h"
 #include "cli/settings_commands.h"
 
@@ -17,7 +20,31 @@ plugged in. Scripts that want the camera present can ask first:
 
 Exit status: 0 done; 1 a file could not be read or written (diff: the files
 differ; camera: no camera plugged in); 2 a wrong command line, setting, value or
-profile, and nothing was written.)";
+profile, or (diff) a file that could not be read, and nothing was written.)";
+
+// An empty argument names no file; taken for "not given", an empty -o would write over FILE.
+std::string refuseEmptyPath(const std::string& value) {
+  return value.empty() ? "a file name cannot be empty" : "";
+}
+
+// The parser takes "--output=" with nothing after the sign for "--output" without its value, and
+// the next argument for the value: an empty $OUT in --output="$OUT" would write over that.
+bool emptyOutputOption(int argc, char** argv) {
+  for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+    if (std::string_view(argv[i]) == "--output=") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The parser's own messages repeat what was typed, which may hold escape sequences that would
+// drive the terminal: they are shown escaped, as file names are.
+std::string escapedFailure(const CLI::App* app, const CLI::Error& error) {
+  const std::string what = error.what();
+  const std::string message = CLI::FailureMessage::simple(app, error);
+  return kestro::escapedText(what) + message.substr(std::min(what.size(), message.size()));
+}
 
 }  // namespace
 
@@ -33,6 +60,8 @@ int main(int argc, char** argv) {
                        std::string("kestro-settings ") + std::string(kestro::app::programVersion));
   app.require_subcommand(1);
   app.footer(footer);
+  app.failure_message(escapedFailure);
+  const CLI::Validator path(refuseEmptyPath, "");
 
   std::string file;
   std::string second;
@@ -43,7 +72,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
 
   CLI::App* show = app.add_subcommand("show", "Every setting of FILE: key, label and code.");
-  show->add_option("FILE", file, "The settings file")->required();
+  show->add_option("FILE", file, "The settings file")->required()->check(path);
   show->add_flag("--json", json, "Print one JSON document");
 
   CLI::App* set = app.add_subcommand("set", "Change settings by key and label; write the file.");
@@ -52,18 +81,19 @@ int main(int argc, char** argv) {
       "general.clock takes a local date and time such as 2026-12-16T14:30:00, or now.\n"
       "The keys and labels of a file: kestro-settings show FILE. The bytes written are\n"
       "those that Load, the same clicks and Generate write in the window.");
-  set->add_option("FILE", file, "The settings file")->required();
+  set->add_option("FILE", file, "The settings file")->required()->check(path);
   set->add_option("KEY=VALUE", assignments, "The changes, e.g. video1080.audio=OFF");
   set->add_option("-o,--output", output,
-                  "Write to OUT instead of replacing FILE; an existing OUT is replaced");
+                  "Write to OUT instead of replacing FILE; an existing OUT is replaced")
+      ->check(path);
 
   CLI::App* diff = app.add_subcommand("diff", "The settings that differ between A and B.");
-  diff->add_option("A", file, "The first settings file")->required();
-  diff->add_option("B", second, "The second settings file")->required();
+  diff->add_option("A", file, "The first settings file")->required()->check(path);
+  diff->add_option("B", second, "The second settings file")->required()->check(path);
 
   CLI::App* exportCommand =
       app.add_subcommand("export", "Print every setting of FILE as a profile (JSON).");
-  exportCommand->add_option("FILE", file, "The settings file")->required();
+  exportCommand->add_option("FILE", file, "The settings file")->required()->check(path);
 
   CLI::App* apply = app.add_subcommand("apply", "Put the settings of PROFILE on each FILE.");
   apply->footer(
@@ -72,12 +102,17 @@ int main(int argc, char** argv) {
       "it is written. One line per file; a file that fails is left as it was, the others\n"
       "are still written, and the exit status is then 1.");
   apply->add_option("PROFILE", profile, "The profile (from export, or written by hand)")
-      ->required();
-  apply->add_option("FILE", files, "The settings files")->required();
+      ->required()
+      ->check(path);
+  apply->add_option("FILE", files, "The settings files")->required()->check(path);
 
   CLI::App* camera =
       app.add_subcommand("camera", "Is the camera plugged in over USB? Exit status 0 or 1.");
 
+  if (emptyOutputOption(argc, argv)) {
+    std::cerr << "--output: a file name cannot be empty\nRun with --help for more information.\n";
+    return ExitStatus::badInput;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

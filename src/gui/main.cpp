@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
   const kestro::gui::FontConfigurationPreload fonts;
   // wxEntry takes an application object made beforehand, so the file can be handed to it.
   wxApp::SetInstance(new kestro::gui::ConfigApp(std::move(startFile)));
-  return wxEntry(argc, argv);
+  // The toolkit gets the program's name alone: the command line is answered above, and wx would
+  // stop at a file name that is not text in the locale with a warning box of its own.
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
+  return wxEntry(toolkitArgc, toolkitArgv);
 }
 
 wxIMPLEMENT_APP_NO_MAIN(kestro::gui::ConfigApp);

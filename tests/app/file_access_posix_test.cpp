@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -197,6 +199,85 @@ TEST_F(FileReplacementPosix, SaysThatOtherHardLinksKeepTheOldContent) {
   FileReplacement alone(target);
   EXPECT_EQ(alone.commit(pattern(380, 2)), std::nullopt);
   EXPECT_EQ(alone.warning(), std::nullopt);
+}
+
+// A link that another user made in a shared (sticky, world-writable) folder is followed neither
+// to read nor to write, wherever it is on the way: as the last name, as a folder of the path, or
+// reached through other links. The rule holds even where the kernel's own guard is switched off.
+TEST_F(FileReplacementPosix, FollowsNoLinkAnotherUserPlantedInASharedFolder) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "making another user's link needs root";
+  }
+  constexpr uid_t other = 4102;
+  const auto link = [](const std::filesystem::path& to, const std::filesystem::path& at,
+                       uid_t owner) {
+    std::filesystem::create_symlink(to, at);
+    ASSERT_EQ(::lchown(at.c_str(), owner, static_cast<gid_t>(-1)), 0) << at;
+  };
+  const auto shared = folder_ / "shared";
+  const auto theirs = folder_ / "theirs";
+  const auto plain = folder_ / "plain";
+  const auto home = folder_ / "home";
+  for (const auto& folder : {shared, theirs, plain, home}) {
+    std::filesystem::create_directory(folder);
+  }
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(::chmod(theirs.c_str(), 01777), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), other, other), 0);
+  ASSERT_EQ(::chmod(plain.c_str(), 0777), 0);
+  link(home, shared / "cam", other);
+  link(home / "DIRUVAVER.bin", shared / "file.bin", other);
+  link(home, shared / "mine", 0);
+  link(home, plain / "cam", other);
+  link(home, theirs / "cam", other);
+  link("cam", shared / "hop", 0);
+  link("../shared/cam", home / "back", 0);
+  link(shared / "cam" / "DIRUVAVER.bin", home / "via.bin", 0);
+
+  const std::string planted =
+      " is a link that another user made in a shared folder, and such "
+      "links are not followed.";
+  const struct {
+    std::filesystem::path path;
+    std::string refusal;  // what stops it, or nothing when the links are followed
+  } cases[] = {
+      {shared / "cam" / "DIRUVAVER.bin", (shared / "cam").string() + planted},
+      {shared / "file.bin", "it" + planted},
+      {shared / "hop" / "DIRUVAVER.bin", (shared / "cam").string() + planted},
+      {home / "back" / "DIRUVAVER.bin", (home / "../shared/cam").string() + planted},
+      {home / "via.bin", (shared / "cam").string() + planted},
+      // The user's own link, one in a folder that is not shared, one of the shared folder's
+      // owner.
+      {shared / "mine" / "DIRUVAVER.bin", ""},
+      {plain / "cam" / "DIRUVAVER.bin", ""},
+      {theirs / "cam" / "DIRUVAVER.bin", ""},
+  };
+  std::uint8_t seed = 1;
+  for (const auto& c : cases) {
+    const auto victim = home / "DIRUVAVER.bin";
+    writeBytes(victim, pattern(380, seed));
+    const ReadResult read = readWholeFile(c.path, settingsSizes);
+    FileReplacement replacement(c.path);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(read.bytes, pattern(380, seed)) << c.path << ": " << read.error;
+      EXPECT_EQ(replacement.error(), std::nullopt) << c.path;
+      EXPECT_EQ(replacement.commit(pattern(380, seed + 1)), std::nullopt) << c.path;
+      EXPECT_EQ(readBytes(victim), pattern(380, seed + 1)) << c.path;
+    } else {
+      EXPECT_EQ(read.status, ReadStatus::failed) << c.path;
+      EXPECT_EQ(read.error, "Cannot open " + c.path.string() + ": " + c.refusal);
+      EXPECT_EQ(replacement.error(), "Cannot write " + c.path.string() + ": " + c.refusal);
+      EXPECT_NE(replacement.commit(pattern(380, seed + 1)), std::nullopt) << c.path;
+      EXPECT_EQ(readBytes(victim), pattern(380, seed)) << c.path;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home)) {
+      left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"DIRUVAVER.bin", "back", "via.bin"})) << c.path;
+    seed += 2;
+  }
 }
 
 }  // namespace

@@ -125,6 +125,12 @@ TEST(Profile, HostileOrMalformedProfilesAreRefusedWhole) {
       {"huge key",         "{\"" + std::string(60'000, 'k') + "\": \"ON\"}",     "unknown setting"},
       {"huge value",       R"({"video1080.audio": ")" + std::string(60'000, 'v') + "\"}", "not a value"},
       {"too big",          std::string(largestProfile + 1, ' '),                 "at most 64 KiB"},
+      // A profile is text: what follows a NUL byte must not be quietly dropped.
+      {"NUL then junk",    std::string("{\"video1080.audio\":\"ON\"}\0{{{", 28),   "a NUL byte (at byte 24)"},
+      {"NUL at the end",   std::string("{}\0", 3),                              "a NUL byte (at byte 2)"},
+      {"NUL in a label",   std::string("{\"video1080.audio\":\"O\0N\"}", 25),     "a NUL byte (at byte 21)"},
+      // A C1 control (CSI) in a label must not reach the terminal as it is.
+      {"C1 control",       "{\"video1080.audio\": \"\xC2\x9B" "2J\"}",            "\"\\xC2\\x9B2J\""},
   };
   // clang-format on
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 import settings_files as sf  # noqa: E402
 
 PROGRAM = os.environ.get("KESTRO_SETTINGS_PROGRAM", "")
+MANUAL_PAGE = pathlib.Path(__file__).resolve().parents[2] / "res/linux/kestro-settings.1.scd"
 KEY_COUNT = 35
 
 # Codes the window has no control for, a list index and slider positions outside their tables,
@@ -67,6 +68,49 @@ class Usage(Folder):
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertNotEqual(result.stderr, "")
 
+    def test_help_manual_page_and_diff_agree_on_exit_statuses(self):
+        # A file diff cannot read is a 2, as for a wrong command line: 1 means the files differ.
+        a = self.write("a.bin", sf.whole_file())
+        for unreadable in (self.folder / "missing.bin", self.write("short.bin", bytes(100))):
+            with self.subTest(file=unreadable.name):
+                self.assert_refused(run("diff", a, unreadable), 2, unreadable.name)
+        said = {
+            "help": " ".join(run("--help").stdout.split()),
+            "manual page": " ".join(MANUAL_PAGE.read_text().replace("*", "").split()),
+        }
+        for where, text in said.items():
+            with self.subTest(where=where):
+                self.assertRegex(text, r"(?i)\b2 a wrong command line, (setting|key), value or "
+                                       r"profile, or \(diff\) a file that could not be read")
+
+    def test_empty_file_names_are_wrong_command_lines(self):
+        # An empty -o "$OUT" would otherwise mean "no -o" and replace FILE.
+        path = self.write("a.bin", sf.whole_file())
+        profile = self.write("p.json", '{"video1080.audio": "ON"}')
+        for args in (["set", path, "-o", "", "video1080.audio=ON"],
+                     ["set", path, "--output=", "video1080.audio=ON"],
+                     ["set", "", "-o", self.folder / "out.bin"],
+                     ["show", ""], ["show", "--json", ""], ["export", ""],
+                     ["diff", "", path], ["diff", path, ""],
+                     ["apply", "", path], ["apply", profile, path, ""]):
+            with self.subTest(args=args):
+                before = self.snapshot()
+                self.assert_refused(run(*args), 2, "a file name cannot be empty")
+                self.assertEqual(self.snapshot(), before)
+
+    def test_parser_messages_show_what_was_typed_escaped(self):
+        hostile = "x\x1b]0;owned\x07\x1b[2J\udcff"
+        for args, shown in ((["show", "a.bin", hostile], "not expected"),
+                            (["show", "--" + hostile, "a.bin"], "not expected")):
+            with self.subTest(args=args):
+                result = subprocess.run([PROGRAM, *args], capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 2)
+                err = result.stderr.decode()
+                self.assertIn(shown, err)
+                self.assertIn("x\\x1B]0;owned\\x07\\x1B[2J\\xFF", err)
+                self.assertNotIn("\x1b", err)
+                self.assertNotIn("\x07", err)
+
 
 class Show(Folder):
 
@@ -110,6 +154,8 @@ class Set(Folder):
             (["general.clock=2051-01-01T00:00"], "2050-12-31T23:59:59"),
             (["photo.photo_size=#4"], "2304x1536, 1920x1080, 1280x960, 640x480"),
             (["video1080.audio=ON", "advanced.exposure=+3.0"], "advanced.exposure"),
+            # A C1 control (CSI) typed into a value is shown escaped, not sent to the terminal.
+            (["video1080.audio=O\u009b2J"], '"O\\xC2\\x9B2J" is not a value'),
         ]
         for changes, message in cases:
             with self.subTest(changes=changes):

@@ -124,6 +124,13 @@ class FileOnTheCommandLine(ToolTest):
                          sf.with_field(self.content, "videoTypeCopy", sf.SAMPLE["videoType"]))
 
 
+class NonUtf8FileOnTheCommandLine(FileOnTheCommandLine):
+    """A name that is not UTF-8 (here the byte 0xFF) is loaded as the bytes it is."""
+
+    def start_arguments(self):
+        return [os.fsencode(self.write("D\udcff.bin", self.content))]
+
+
 class WrongSizeFileOnTheCommandLine(FileOnTheCommandLine):
     content = bytes(100)
 

@@ -135,6 +135,32 @@ expect 1 "$(refused "$dir/shared/DIRUVAVER.bin")"
 holds "$dir/home/victim.bin" old
 verdict "own link leading to a planted one: refused" "${problems[@]}"
 
+# A planted link to a folder is refused wherever it is on the way, not only as the last name;
+# the saver's own is followed.
+folder_links() {
+  local label=$1 link_owner=$2 want=$3
+  local dir=$work/folder-links-$label
+  mkdir -p "$dir/shared" "$dir/home"
+  chmod 1777 "$dir/shared"
+  echo old >"$dir/home/victim.bin"
+  chown "$saver:$saver" "$dir/home" "$dir/home/victim.bin"
+  ln -s "$dir/home" "$dir/shared/cam"
+  chown -h "$link_owner" "$dir/shared/cam"
+  problems=()
+  save "$dir/shared/cam/victim.bin" as "$saver"
+  if [[ $want == refused ]]; then
+    expect 1 "Cannot write $dir/shared/cam/victim.bin: $dir/shared/cam is a link that another user made in a shared folder, and such links are not followed."
+    holds "$dir/home/victim.bin" old
+  else
+    expect 0 ""
+    holds "$dir/home/victim.bin" "$new_content"
+  fi
+  lists "$dir/home" victim.bin
+  verdict "folder link by $label: $want" "${problems[@]}"
+}
+folder_links another-user "$other" refused
+folder_links the-saver "$saver" followed
+
 # --- Owner, group and set-ID bits --------------------------------------------------------------
 # owners LABEL RUNNER OLD_OWNER:GROUP OLD_MODE NEW_OWNER:GROUP NEW_MODE MESSAGE
 owners() {
@@ -158,6 +184,10 @@ owners "root keeps another user's file as it was" "" \
   "$other:$team" 6755 "$other:$team" 6755 ""
 owners "a group member keeps the group and says the owner changed" "as_member $saver" \
   "$other:$team" 664 "$saver:$team" 664 "@ was saved, but it now belongs to you instead of user $other."
+# Writing clears set-ID bits for a user without the right to keep them; the saved file gets
+# them back.
+owners "a user's own set-ID file keeps its bits" "as $saver" \
+  "$saver:$saver" 6755 "$saver:$saver" 6755 ""
 owners "set-ID bits never stay on a file whose owner changed" "as $saver" \
   "$other:$team" 6666 "$saver:$saver" 666 \
   "@ was saved, but it now belongs to you instead of user $other, its group is now group $saver instead of group $team and its set-user-ID and set-group-ID bits were cleared."
