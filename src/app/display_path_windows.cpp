@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "app/escaped_text.h"
 #include "app/file_access.h"
 
 namespace kestro {
@@ -15,7 +16,8 @@ std::string displayPath(const std::filesystem::path& path) {
       WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
   std::string shown(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, shown.data(), length, nullptr, nullptr);
-  return shown;
+  // Names cannot hold C0 controls here, but they can hold C1 and bidirectional controls.
+  return escapedWindowsPath(shown);
 }
 
 }  // namespace kestro

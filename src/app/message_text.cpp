@@ -1,8 +1,8 @@
 #include "app/message_text.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdio>
+
+#include "app/escaped_text.h"
 
 namespace kestro {
 namespace {
@@ -12,22 +12,9 @@ constexpr std::size_t longestQuoted = 40;
 }  // namespace
 
 std::string quotedForMessage(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    if (index == longestQuoted) {
-      out += "...";
-      break;
-    }
-    const auto byte = static_cast<unsigned char>(text[index]);
-    if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
-      std::array<char, 8> escaped{};
-      std::snprintf(escaped.data(), escaped.size(), "\\x%02X", byte);
-      out += escaped.data();
-    } else {
-      out.push_back(static_cast<char>(byte));
-    }
-  }
-  return out + "\"";
+  const std::string_view shown = firstCharacters(text, longestQuoted);
+  const std::string_view cutOff = shown.size() < text.size() ? "..." : "";
+  return "\"" + escapedText(shown, "\"") + std::string(cutOff) + "\"";
 }
 
 }  // namespace kestro

@@ -5,7 +5,8 @@
 
 namespace kestro {
 
-// `text` fit to be quoted in a message: control characters escaped, at most a short line long.
+// `text` fit to be quoted in a message, in double quotes: escaped as file names are shown (and
+// the quote itself), cut at a character boundary to at most a short line.
 std::string quotedForMessage(std::string_view text);
 
 }  // namespace kestro

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/escaped_text.h"
 #include "app/file_access.h"
 #include "app/message_text.h"
 
@@ -79,10 +78,8 @@ class ProfileReader : public nlohmann::json_sax<Json> {
   std::set<std::string> seen_;
 };
 
-// The error quotes what the profile holds; any character there that could drive a terminal
-// (a C1 control, say) is shown escaped.
 ParsedProfile refused(const std::string& error) {
-  return ParsedProfile{std::nullopt, escapedText(error)};
+  return ParsedProfile{std::nullopt, error};
 }
 
 }  // namespace

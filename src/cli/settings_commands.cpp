@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/escaped_text.h"
 #include "app/file_access.h"
 #include "app/firmware_text.h"
 #include "app/message_text.h"
@@ -157,14 +156,14 @@ int setCommand(const std::filesystem::path& file, const std::vector<std::string>
   for (const std::string& assignment : assignments) {
     const std::size_t equals = assignment.find('=');
     if (equals == std::string::npos) {
-      err << escapedText(quotedForMessage(assignment)) << " is not KEY=VALUE\n";
+      err << quotedForMessage(assignment) << " is not KEY=VALUE\n";
       refused = true;
       continue;
     }
     const ParsedChange parsed = parseChange(std::string_view(assignment).substr(0, equals),
                                             std::string_view(assignment).substr(equals + 1));
     if (!parsed.change) {
-      err << escapedText(parsed.error) << "\n";
+      err << parsed.error << "\n";
       refused = true;
       continue;
     }

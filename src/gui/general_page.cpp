@@ -2,6 +2,7 @@
 
 #include "gui/control_ids.h"
 #include "gui/resource_window.h"
+#include "settings/camera_clock.h"
 
 namespace kestro::gui {
 namespace {
@@ -9,8 +10,8 @@ namespace {
 // The years the camera's clock accepts; a date outside them would come back as 15 May 2015.
 wxDatePickerCtrl& cameraDatePicker(wxWindow& controls) {
   auto& picker = controlById<wxDatePickerCtrl>(controls, general_page_ids::datePicker);
-  picker.SetRange(wxDateTime(1, wxDateTime::Jan, 2000),
-                  wxDateTime(31, wxDateTime::Dec, 2050, 23, 59, 59));
+  picker.SetRange(wxDateTime(1, wxDateTime::Jan, firstClockYear),
+                  wxDateTime(31, wxDateTime::Dec, lastClockYear, 23, 59, 59));
   return picker;
 }
 

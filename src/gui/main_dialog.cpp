@@ -59,7 +59,7 @@ MainDialog::MainDialog()
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()) {
   showHeader();
-  statusLine_.setText("Please Plug KESTRO-HD Device!");
+  statusLine_.setText(cameraAbsentStatus);
   image_.reset();
   addPages();
   pages_.emplace(SettingsPages{generalPage_->logic(), video1080Page_->logic(),

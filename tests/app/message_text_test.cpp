@@ -1,0 +1,63 @@
+#include "app/message_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kestro {
+namespace {
+
+bool isUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) {
+      return false;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        return false;
+      }
+    }
+    i += length;
+  }
+  return true;
+}
+
+TEST(QuotedForMessage, EscapesAndCutsWithoutBreakingACharacter) {
+  const std::string fortyAs(40, 'a');
+  const struct {
+    std::string text;
+    std::string quoted;
+  } cases[] = {
+      {"video1080.audio", "\"video1080.audio\""},
+      {"say \"hi\" \\ now", "\"say \\x22hi\\x22 \\x5C now\""},
+      // A C1 control (CSI) and a bidirectional override, as file names show them.
+      {"a\xC2\x9B"
+       "2Jb",
+       "\"a\\xC2\\x9B"
+       "2Jb\""},
+      {"\xE2\x80\xAEgpj", "\"\\xE2\\x80\\xAEgpj\""},
+      {"bad \xFF byte", "\"bad \\xFF byte\""},
+      {fortyAs, "\"" + fortyAs + "\""},
+      {fortyAs + "b", "\"" + fortyAs + "...\""},
+      // The cut would fall inside the two bytes of the last character: it goes before it.
+      {std::string(39, 'a') + "\xC3\xA9", "\"" + std::string(39, 'a') + "...\""},
+      {std::string(38, 'a') + "\xC3\xA9"
+                              "z",
+       "\"" + std::string(38, 'a') + "\xC3\xA9...\""},
+  };
+  for (const auto& c : cases) {
+    const std::string quoted = quotedForMessage(c.text);
+    EXPECT_EQ(quoted, c.quoted);
+    EXPECT_TRUE(isUtf8(quoted)) << quoted;
+  }
+}
+
+}  // namespace
+}  // namespace kestro
