@@ -55,10 +55,10 @@ TEST(StartUp, EveryPageShowsItsDefaults) {
                          photo.continuousShot}),
             (std::vector<std::int32_t>{3, 0, 1, 0, 0}));
 
-  EXPECT_EQ(pages.languageBox.items, languageTexts);
+  EXPECT_EQ(pages.languageBox.items(), languageTexts);
   EXPECT_EQ(pages.languageBox.selectedIndex(), 0);
-  for (const ListControlModel* list : {&pages.video1080TimeLapse, &pages.video720TimeLapse}) {
-    EXPECT_EQ(list->items, timeLapseTexts);
+  for (const MemoryList* list : {&pages.video1080TimeLapse, &pages.video720TimeLapse}) {
+    EXPECT_EQ(list->items(), timeLapseTexts);
     EXPECT_EQ(list->selectedIndex(), 0);
   }
 }
@@ -72,7 +72,7 @@ TEST(StartUp, GenerateRightAfterStartUpWritesTheDefaults) {
   applyStartUpDefaults(pages.pages);
   pages.datePicker.setTime(localInstantOf(2024, 2, 29, 23, 59, 58));
   pages.timePicker.setTime(localInstantOf(2024, 3, 1, 7, 8, 9));
-  StatusLineModel statusLine;
+  MemoryStatusLine statusLine;
 
   TransferImage(image, pages.pages, statusLine, false);
 
