@@ -27,7 +27,7 @@ fail() {
 }
 installed() { [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == "install ok installed" ]]; }
 
-bash scripts/package-deb.sh
+KESTRO_WERROR=ON bash scripts/package-deb.sh
 debs=(dist/"$package"_*_amd64.deb)
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)

@@ -17,7 +17,7 @@ if [[ -z ${KESTRO_WINDOWS_DISPLAY:-} ]]; then
   KESTRO_WINDOWS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$PWD/scripts/test-windows.sh" "$@"
 fi
 started=$SECONDS
-bash scripts/build-windows.sh
+KESTRO_WERROR=ON bash scripts/build-windows.sh
 jobs=${KESTRO_JOBS:-$(nproc)}
 cmake --build build-windows -j "$jobs"
 
