@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(round_trip edit_sequence)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKESTRO_GUI=OFF -DKESTRO_FUZZ=ON -DKESTRO_WERROR=ON >/dev/null
+cmake --preset build-fuzz >/dev/null
 cmake --build build-fuzz --target "${targets[@]/%/_fuzzer}"
 
 for target in "${targets[@]}"; do
