@@ -9,8 +9,8 @@ namespace kestro {
 
 // The five pages over controls in memory, wired as the main dialog wires its own.
 struct MemoryPages {
-  // Asks for the pages wired only: every button unchecked, every list empty, every slider and
-  // picker at 0, for a test that sets up what it needs itself.
+  // Picks the constructor that only wires the pages, every button unchecked, every list empty,
+  // every slider and picker at 0: for tests that set up what they need themselves.
   struct WiredOnly {};
   static constexpr WiredOnly wiredOnly{};
 
