@@ -24,18 +24,21 @@ done
 
 scripts/deps.sh --test
 
-# A build folder given here keeps its own build type (CI reuses its test build); the benchmark's
-# own folder is a Release build.
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_TESTS=OFF >/dev/null
+# A build folder given here keeps its own build type (CI reuses its test build) and gains the
+# benchmark; a new one is made like the benchmark's own folder, a Release build.
+if [[ -f "$build/CMakeCache.txt" ]]; then
+  cmake -S . -B "$build" -DKESTRO_BENCH=ON >/dev/null
+else
+  cmake --preset build-bench -B "$build" >/dev/null
 fi
-cmake -S . -B "$build" -DKESTRO_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target kestro-config bare_dialog measure_start_up \
   first_tab_switch
 
 echo "Machine load before the runs: $(uptime)"
 export BENCH_DIR="$build" RUNS="$runs"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- bash -c '
+# shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
+source scripts/lib/xvfb.sh
+"${xvfb_run[@]}" dbus-run-session -- bash -c '
   set -euo pipefail
   measure=("$BENCH_DIR/bench/measure_start_up" --runs "$RUNS")
   programs=("$BENCH_DIR/bench/bare_dialog" "$BENCH_DIR/src/gui/kestro-config")

@@ -7,7 +7,8 @@
 #
 # The first run installs the Debian packages it needs and cross-builds wxWidgets and friends
 # (about half an hour on two cores, cached outside the clone, see build-windows-deps.sh); later
-# runs take a minute or two. The build tree is build-windows/.
+# runs take a minute or two. The build tree is build-windows/. KESTRO_WERROR=ON makes warnings
+# errors, as the Windows stage of the tests does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +33,7 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
   -DwxWidgets_CONFIG_EXECUTABLE="$prefix/bin/wx-config" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST \
-  -DKESTRO_GUI=ON -DKESTRO_WERROR=ON "${launcher[@]}" >/dev/null
+  -DKESTRO_GUI=ON -DKESTRO_WERROR="${KESTRO_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build build-windows -j "${KESTRO_JOBS:-$(nproc)}" --target kestro-config kestro-settings
 (cd build-windows && cpack -C Release >/dev/null)
 

@@ -13,8 +13,7 @@ targets=(round_trip edit_sequence profile)
 # one just past that.
 declare -A max_len=([round_trip]=4096 [edit_sequence]=4096 [profile]=66000)
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKESTRO_GUI=OFF -DKESTRO_FUZZ=ON -DKESTRO_WERROR=ON >/dev/null
+cmake --preset build-fuzz >/dev/null
 cmake --build build-fuzz --target "${targets[@]/%/_fuzzer}"
 
 for target in "${targets[@]}"; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a Release build and leaves it in dist/:
 # dist/kestro-config_<version>_amd64.deb, with every program, its menu entry, icons, AppStream
-# metadata and manual pages.
+# metadata and manual pages. KESTRO_WERROR=ON makes warnings errors, as the packaging check does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,10 +14,10 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 SOURCE_DATE_EPOCH="$(git log -1 --format=%ct 2>/dev/null || date +%s)"
 export SOURCE_DATE_EPOCH
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr \
+cmake --preset "$build" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+  -DKESTRO_WERROR="${KESTRO_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 rm -f "$build"/*.deb dist/kestro-config_*.deb

@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh
 
-cmake -S . -B build-app -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRO_TESTS=OFF >/dev/null
+cmake --preset build-app >/dev/null
 cmake --build build-app -j "$(nproc)"
 exec build-app/src/gui/kestro-config "$@"

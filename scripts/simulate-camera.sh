@@ -3,8 +3,9 @@
 #
 # The tool looks for the camera among the USB devices in /sys/bus/usb/devices. This script gives
 # the tool a private mount namespace in which a small tmpfs over /sys/bus holds one USB device
-# with the camera's vendor and product IDs; the rest of the system is untouched and the namespace
-# goes away with the tool. It needs root (or CAP_SYS_ADMIN) for the mount.
+# with the camera's vendor and product IDs (see lib/simulated_camera.sh); the rest of the system
+# is untouched and the namespace goes away with the tool. It needs root (or CAP_SYS_ADMIN) for
+# the mount.
 #
 #   scripts/simulate-camera.sh [path/to/kestro-config]
 set -euo pipefail
@@ -19,12 +20,6 @@ if ((EUID != 0)); then
   exit 1
 fi
 
-exec unshare --mount --propagation private -- bash -c '
-  set -euo pipefail
-  mount -t tmpfs -o size=64k,mode=0755 kestro-sim /sys/bus
-  device=/sys/bus/usb/devices/1-1
-  mkdir -p "$device"
-  echo 0603 >"$device/idVendor"
-  echo 8611 >"$device/idProduct"
-  exec "$0"
-' "$(realpath "$program")"
+# shellcheck source-path=SCRIPTDIR source=lib/simulated_camera.sh
+source "$(dirname "$0")/lib/simulated_camera.sh"
+exec_with_simulated_usb_bus --camera "$(realpath "$program")"

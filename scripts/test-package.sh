@@ -27,7 +27,7 @@ fail() {
 }
 installed() { [[ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null)" == "install ok installed" ]]; }
 
-bash scripts/package-deb.sh
+KESTRO_WERROR=ON bash scripts/package-deb.sh
 debs=(dist/"$package"_*_amd64.deb)
 deb=${debs[0]}
 version=$(dpkg-deb -f "$deb" Version)
@@ -105,8 +105,10 @@ sed -n '1,8p' <<<"$man_text"
 
 step "start $package from its menu entry under Xvfb"
 screenshot=build-package/installed-window.png
+# shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
+source scripts/lib/xvfb.sh
 # shellcheck disable=SC2016 # the inner script expands its own arguments
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash -euo pipefail -c '
+"${xvfb_run[@]}" bash -euo pipefail -c '
   gtk-launch "$1"
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^KESTRO-HD Configuration Tool")
   pid=$(xdotool getwindowpid "$window")

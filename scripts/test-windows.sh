@@ -14,17 +14,20 @@ scripts/deps.sh --windows-test
 # The whole stage runs on one virtual display: wine's desktop process stays with the display it
 # started on, and every wine program of the stage shares it.
 if [[ -z ${KESTRO_WINDOWS_DISPLAY:-} ]]; then
-  KESTRO_WINDOWS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$PWD/scripts/test-windows.sh" "$@"
+  # shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
+  source scripts/lib/xvfb.sh
+  KESTRO_WINDOWS_DISPLAY=1 exec "${xvfb_run[@]}" bash "$PWD/scripts/test-windows.sh" "$@"
 fi
 started=$SECONDS
-bash scripts/build-windows.sh
+KESTRO_WERROR=ON bash scripts/build-windows.sh
 jobs=${KESTRO_JOBS:-$(nproc)}
 cmake --build build-windows -j "$jobs"
 
 # A private wine prefix, set up once before anything runs in it: the first program started
 # would otherwise set it up itself, and its background services would hold ctest's output open.
 export KESTRO_WINEPREFIX=$PWD/build-windows/wine
-export WINEPREFIX=$KESTRO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source-path=SCRIPTDIR source=lib/wine_env.sh
+source scripts/lib/wine_env.sh
 # The registry files are written when the wine server ends; they show the prefix is complete.
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   scripts/wine-run.sh wineboot --init >/dev/null 2>&1

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit, GUI (under Xvfb) and end-to-end, then the unit
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and last the Windows program
-# under wine.
+# Builds everything and runs every test, with warnings as errors in every build, in this order:
+#   1. the test build (preset "build"): the unit tests, the terminal tool's tests, the fault
+#      injection, the GUI tests (under Xvfb), the end-to-end and accessibility tests
+#   2. a short run of the start-up benchmark on that build
+#   3. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+#   4. the packaging check (scripts/test-package.sh; KESTRO_SKIP_PACKAGE_CHECK=1 leaves it out)
+#   5. each fuzz target for a minute (scripts/fuzz.sh)
+#   6. the Windows program, cross-built and tested under wine (scripts/test-windows.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,14 +14,13 @@ scripts/deps.sh --test
 
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRO_GUI=ON -DKESTRO_WERROR=ON >/dev/null
+cmake --preset build >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # A short run of the start-up benchmark, so that it keeps working; it never fails on a time.
 scripts/bench-startup.sh --runs 2 --build-dir build
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRO_GUI=OFF \
-  -DKESTRO_SANITIZE=ON -DKESTRO_WERROR=ON >/dev/null
+cmake --preset build-sanitize >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <ctime>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "app/status_line.h"
@@ -17,7 +17,12 @@
 namespace kestro {
 
 // Controls that live only in memory, for running the pages' logic without a window: the terminal
-// tool opens each settings file on pages made of these, exactly as the window would show it.
+// tool opens each settings file on pages made of these, exactly as the window would show it, and
+// the tests drive and read the pages through them.
+//
+// A call that names a button or list item the control does not have changes nothing and reads as
+// unchecked or empty, and is kept in strayCalls(): the pages never make one, and the tests fail
+// on any.
 
 class MemoryRadioButtons : public RadioButtons {
  public:
@@ -27,8 +32,22 @@ class MemoryRadioButtons : public RadioButtons {
   void setCheck(int controlId, bool checked) override;
   bool isChecked(int controlId) const override;
 
+  // What a user's click does: checks the button and clears the rest of its group.
+  void click(int controlId);
+  // The checked buttons of the group that `controlId` belongs to, in the group's order.
+  std::vector<int> checkedInGroupOf(int controlId) const;
+  // Every checked button of the page, in id order.
+  std::vector<int> checkedIds() const;
+
+  const std::vector<std::string>& strayCalls() const { return strayCalls_; }
+
  private:
-  std::vector<std::pair<int, bool>> buttons_;
+  // The group of `controlId`, or nullptr after noting `call` as stray.
+  const std::vector<int>* groupOf(int controlId, std::string_view call) const;
+
+  std::vector<std::vector<int>> groups_;
+  std::map<int, bool> checked_;
+  mutable std::vector<std::string> strayCalls_;
 };
 
 class MemoryList : public ListControl {
@@ -36,12 +55,20 @@ class MemoryList : public ListControl {
   void addItem(std::string_view text) override;
   int itemCount() const override;
   std::string itemText(int index) const override;
+  // -1 clears the selection, as it does in the window's list.
   void select(int index) override;
   int selectedIndex() const override { return selected_; }
 
+  const std::vector<std::string>& items() const { return items_; }
+  const std::vector<std::string>& strayCalls() const { return strayCalls_; }
+
  private:
+  // Whether `index` names an item; notes `call` as stray when it does not.
+  bool holds(int index, std::string_view call) const;
+
   std::vector<std::string> items_;
   int selected_ = -1;
+  mutable std::vector<std::string> strayCalls_;
 };
 
 class MemoryPicker : public DateTimePicker {
@@ -53,17 +80,25 @@ class MemoryPicker : public DateTimePicker {
   std::time_t instant_ = 0;
 };
 
-// Clamps a position to its range, as the window's sliders do.
+// Clamps a position to its range, as the window's sliders do, and keeps how it was set up.
 class MemorySlider : public SliderControl {
  public:
   void setRange(int minimum, int maximum, bool redraw) override;
-  void setTicFreq(int) override {}
+  void setTicFreq(int frequency) override { ticFrequency_ = frequency; }
   void setPos(int position) override;
   int getPos() const override { return position_; }
+
+  int minimum() const { return minimum_; }
+  int maximum() const { return maximum_; }
+  int ticFrequency() const { return ticFrequency_; }
+  // The redraw flag of the last setRange.
+  bool rangeRedrawn() const { return rangeRedrawn_; }
 
  private:
   int minimum_ = 0;
   int maximum_ = 0;
+  int ticFrequency_ = 0;
+  bool rangeRedrawn_ = true;
   int position_ = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "app/memory_pages.h"
 
-#include <ctime>
-
 #include "app/start_up.h"
 #include "pages/general_settings_groups.h"
 #include "pages/photo_settings_groups.h"
@@ -9,7 +7,11 @@
 
 namespace kestro {
 
-MemoryPages::MemoryPages()
+MemoryPages::MemoryPages() : MemoryPages(wiredOnly) {
+  start(std::time(nullptr));
+}
+
+MemoryPages::MemoryPages(WiredOnly)
     : generalButtons(generalGroups),
       general(generalButtons, languageBox, datePicker, timePicker),
       video1080Buttons(video1080Groups),
@@ -20,11 +22,12 @@ MemoryPages::MemoryPages()
       photo(photoButtons),
       advanced(sharpnessSlider, whiteBalanceSlider, colorOptionSlider, saturationSlider,
                contrastSlider, exposureSlider),
-      pages{general, video1080, video720, photo, advanced} {
+      pages{general, video1080, video720, photo, advanced} {}
+
+void MemoryPages::start(std::time_t now) {
   // In the window's order: the Advanced page sets its sliders as it is created, the pickers start
   // at the current time, and the defaults come once all five pages exist.
   advanced.setUpSliders();
-  const std::time_t now = std::time(nullptr);
   datePicker.setTime(now);
   timePicker.setTime(now);
   applyStartUpDefaults(pages);

@@ -35,20 +35,19 @@ Bytes toBytes(const SettingsImage& image) {
 // Everything a user could see on the pages, and what the pages hold, as one comparable list.
 std::vector<long long> pageState(const test::ModelPages& m) {
   std::vector<long long> state;
-  for (const test::RadioButtonsModel* buttons :
+  for (const MemoryRadioButtons* buttons :
        {&m.generalButtons, &m.video1080Buttons, &m.video720Buttons, &m.photoButtons}) {
     const std::vector<int> checked = buttons->checkedIds();
     state.insert(state.end(), checked.begin(), checked.end());
     state.push_back(-1);
   }
-  for (const test::ListControlModel* list :
-       {&m.languageBox, &m.video1080TimeLapse, &m.video720TimeLapse}) {
-    state.push_back(list->selected);
+  for (const MemoryList* list : {&m.languageBox, &m.video1080TimeLapse, &m.video720TimeLapse}) {
+    state.push_back(list->selectedIndex());
   }
-  for (const test::SliderControlModel* slider :
+  for (const MemorySlider* slider :
        {&m.sharpnessSlider, &m.whiteBalanceSlider, &m.colorOptionSlider, &m.saturationSlider,
         &m.contrastSlider, &m.exposureSlider}) {
-    state.push_back(slider->position);
+    state.push_back(slider->getPos());
   }
   state.push_back(m.datePicker.getTime());
   state.push_back(m.timePicker.getTime());
@@ -159,7 +158,7 @@ class MainCommandsTest : public ::testing::Test {
   test::TempFolder folder;
   SettingsImage image;
   test::ModelPages model;
-  test::StatusLineModel status;
+  MemoryStatusLine status;
   test::MessageSinkModel messages;
   test::FileDialogsModel dialogs;
   test::DeviceEnumerationModel devices;
@@ -239,11 +238,11 @@ TEST_F(MainCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
   EXPECT_EQ(toBytes(image), whole);
   EXPECT_EQ(commands.loadPath(), folder / "settings.bin");
   EXPECT_EQ(model.photo.photoSize, 7);
-  EXPECT_EQ(model.languageBox.selected, 3);
-  EXPECT_EQ(model.exposureSlider.position, 9);
+  EXPECT_EQ(model.languageBox.selectedIndex(), 3);
+  EXPECT_EQ(model.exposureSlider.getPos(), 9);
   // The status line now holds what the transfer makes of the firmware field.
   test::ModelPages other;
-  test::StatusLineModel expected;
+  MemoryStatusLine expected;
   showImage(image, other.pages, expected);
   EXPECT_EQ(status.text, expected.text);
   EXPECT_NE(status.text, opened);
@@ -257,7 +256,7 @@ TEST_F(MainCommandsTest, LoadsAWholeFileOrABodyWithoutCheckingTheContent) {
   Bytes expectedImage = whole;
   expectedImage[8 + fieldOffset(Field::sharpness)] = 3;
   EXPECT_EQ(toBytes(image), expectedImage);
-  EXPECT_EQ(model.sharpnessSlider.position, 3);
+  EXPECT_EQ(model.sharpnessSlider.getPos(), 3);
 }
 
 TEST_F(MainCommandsTest, GenerateAfterStartUpWritesTheResetImageWithThePageDefaults) {

@@ -55,10 +55,10 @@ TEST(StartUp, EveryPageShowsItsDefaults) {
                          photo.continuousShot}),
             (std::vector<std::int32_t>{3, 0, 1, 0, 0}));
 
-  EXPECT_EQ(pages.languageBox.items, languageTexts);
+  EXPECT_EQ(pages.languageBox.items(), languageTexts);
   EXPECT_EQ(pages.languageBox.selectedIndex(), 0);
-  for (const ListControlModel* list : {&pages.video1080TimeLapse, &pages.video720TimeLapse}) {
-    EXPECT_EQ(list->items, timeLapseTexts);
+  for (const MemoryList* list : {&pages.video1080TimeLapse, &pages.video720TimeLapse}) {
+    EXPECT_EQ(list->items(), timeLapseTexts);
     EXPECT_EQ(list->selectedIndex(), 0);
   }
 }

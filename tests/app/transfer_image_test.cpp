@@ -33,7 +33,7 @@ class TransferTest : public testing::Test {
 
   SettingsImage image;
   ModelPages pages;
-  StatusLineModel statusLine;
+  MemoryStatusLine statusLine;
 };
 
 TEST_F(TransferTest, ShowPutsTheFirmwareVersionIntoTheStatusLine) {
@@ -167,7 +167,7 @@ TEST_F(TransferTest, ListIndexesSelectTheirEntryAndOthersKeepTheSelection) {
   const struct {
     const char* what;
     Field field;
-    ListControlModel ModelPages::*list;
+    MemoryList ModelPages::*list;
     std::int32_t before;
     std::int32_t loaded;
     int selected;
@@ -193,7 +193,7 @@ TEST_F(TransferTest, ListIndexesSelectTheirEntryAndOthersKeepTheSelection) {
 }
 
 TEST_F(TransferTest, AListWithoutASelectionCollectsMinusOne) {
-  pages.video720TimeLapse.selected = -1;
+  pages.video720TimeLapse.select(-1);
   collect();
   EXPECT_EQ(body().get(Field::video720TimeLapse), -1);
 }

@@ -18,15 +18,15 @@ if ((EUID != 0)); then
   exit 77
 fi
 
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/simulated_camera.sh
+source ../../scripts/lib/simulated_camera.sh
+# shellcheck source-path=SCRIPTDIR source=../../scripts/lib/xvfb.sh
+source ../../scripts/lib/xvfb.sh
 export KESTRO_PROGRAM="$program"
-exec unshare --mount --propagation private -- bash -c '
-  set -euo pipefail
-  mount -t tmpfs -o size=64k,mode=0755 kestro-e2e /sys/bus
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- bash -c "
-      /usr/libexec/at-spi-bus-launcher --launch-immediately &
-      bus=\$!
-      trap \"kill \$bus 2>/dev/null\" EXIT
-      /usr/bin/python3 -m unittest -v \"\$@\"
-    " bash "$@"
+# shellcheck disable=SC2016 # the inner script expands its own arguments
+exec_with_simulated_usb_bus "${xvfb_run[@]}" dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  bus=$!
+  trap "kill $bus 2>/dev/null" EXIT
+  /usr/bin/python3 -m unittest -v "$@"
 ' bash "$@"

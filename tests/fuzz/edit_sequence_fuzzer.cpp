@@ -35,13 +35,12 @@ void loadAnything(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
 // A click on one of a page's buttons, as the user makes it.
 void click(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
   test::ModelPages& pages = dialog.pages;
-  const std::array<std::pair<test::RadioButtonsModel*, std::vector<std::vector<int>>>, 4>
-      pageButtons{{
-          {&pages.generalButtons, radioGroupIds(generalGroups)},
-          {&pages.video1080Buttons, radioGroupIds(video1080Groups)},
-          {&pages.video720Buttons, radioGroupIds(video720Groups)},
-          {&pages.photoButtons, radioGroupIds(photoGroups)},
-      }};
+  const std::array<std::pair<MemoryRadioButtons*, std::vector<std::vector<int>>>, 4> pageButtons{{
+      {&pages.generalButtons, radioGroupIds(generalGroups)},
+      {&pages.video1080Buttons, radioGroupIds(video1080Groups)},
+      {&pages.video720Buttons, radioGroupIds(video720Groups)},
+      {&pages.photoButtons, radioGroupIds(photoGroups)},
+  }};
   const auto& [buttons, groups] = pageButtons[input.ConsumeIntegralInRange<std::size_t>(0, 3)];
   const std::vector<int>& group =
       groups[input.ConsumeIntegralInRange<std::size_t>(0, groups.size() - 1)];
@@ -51,17 +50,17 @@ void click(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
 // A list always has a selection once filled; the user can only move it to another item.
 void selectItem(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
   test::ModelPages& pages = dialog.pages;
-  const std::array<test::ListControlModel*, 3> lists{&pages.languageBox, &pages.video1080TimeLapse,
-                                                     &pages.video720TimeLapse};
-  test::ListControlModel& list = *input.PickValueInArray(lists);
+  const std::array<MemoryList*, 3> lists{&pages.languageBox, &pages.video1080TimeLapse,
+                                         &pages.video720TimeLapse};
+  MemoryList& list = *input.PickValueInArray(lists);
   list.select(input.ConsumeIntegralInRange(0, list.itemCount() - 1));
 }
 
 void moveSlider(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
   test::ModelPages& pages = dialog.pages;
-  const std::array<test::SliderControlModel*, 6> sliders{
-      &pages.sharpnessSlider,  &pages.whiteBalanceSlider, &pages.colorOptionSlider,
-      &pages.saturationSlider, &pages.contrastSlider,     &pages.exposureSlider};
+  const std::array<MemorySlider*, 6> sliders{&pages.sharpnessSlider,   &pages.whiteBalanceSlider,
+                                             &pages.colorOptionSlider, &pages.saturationSlider,
+                                             &pages.contrastSlider,    &pages.exposureSlider};
   input.PickValueInArray(sliders)->setPos(input.ConsumeIntegral<int>());
 }
 
@@ -69,8 +68,7 @@ void moveSlider(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
 void setPicker(fuzz::Dialog& dialog, FuzzedDataProvider& input) {
   static const std::time_t first = test::localInstantOf(2000, 1, 1, 0, 0, 0);
   static const std::time_t last = test::localInstantOf(2050, 12, 31, 23, 59, 59);
-  test::DateTimePickerModel& picker =
-      input.ConsumeBool() ? dialog.pages.datePicker : dialog.pages.timePicker;
+  MemoryPicker& picker = input.ConsumeBool() ? dialog.pages.datePicker : dialog.pages.timePicker;
   picker.setTime(input.ConsumeIntegralInRange(first, last));
 }
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/start_up.h"
 #include "app/transfer_image.h"
 #include "support/scoped_time_zone.h"
 
@@ -58,11 +57,7 @@ void check(bool holds, const char* property) {
 Dialog::Dialog() {
   check(prepared, "set-up");
   image_.reset();
-  pages.advanced.setUpSliders();
-  applyStartUpDefaults(pages.pages);
-  const std::time_t startUp = test::localInstantOf(2026, 12, 16, 3, 30, 0);
-  pages.datePicker.setTime(startUp);
-  pages.timePicker.setTime(startUp);
+  pages.start(test::localInstantOf(2026, 12, 16, 3, 30, 0));
   lastAccepted_ = image_.fileBytes();
 }
 

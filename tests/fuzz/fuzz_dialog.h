@@ -32,7 +32,7 @@ class Dialog {
   void show();
 
   SettingsImage image_;
-  test::StatusLineModel statusLine_;
+  MemoryStatusLine statusLine_;
   FileBytes lastAccepted_{};  // the image after the last accepted load, or after the reset
 };
 

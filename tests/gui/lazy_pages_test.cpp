@@ -7,13 +7,13 @@
 
 #include <wx/slider.h>
 
+#include "app/memory_controls.h"
 #include "app/transfer_image.h"
 #include "gui/control_ids.h"
 #include "gui/radio_buttons_wx.h"
 #include "gui/resource_window.h"
 #include "gui_test_support.h"
 #include "settings/settings_image.h"
-#include "support/control_models.h"
 
 namespace kestro::test {
 namespace {
@@ -52,7 +52,7 @@ std::array<std::uint8_t, imageSize> loadThenGenerate(
     const std::array<std::uint8_t, imageSize>& file, Opened opened) {
   ShownMainDialog main;
   SettingsPages pages = pagesOf(main);
-  StatusLineModel status;
+  MemoryStatusLine status;
   SettingsImage image;
   image.reset();
   if (opened == Opened::beforeLoad) {
@@ -166,7 +166,7 @@ TEST(LazyPages, LoadThenGenerateGivesTheSameBytesWhicheverPagesWereShown) {
 TEST(LazyPages, APageFirstShownAfterALoadShowsTheLoadedValues) {
   ShownMainDialog main;
   SettingsPages pages = pagesOf(main);
-  StatusLineModel status;
+  MemoryStatusLine status;
   SettingsImage image;
   image.reset();
   ASSERT_EQ(image.load(unusualFile(false)), LoadResult::wholeFile);

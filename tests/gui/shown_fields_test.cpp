@@ -40,7 +40,12 @@ std::string shownUnder(wxWindow& page, const std::string& label) {
         return list->GetStringSelection().utf8_string();
       }
       if (auto* button = dynamic_cast<wxRadioButton*>(child); button && button->GetValue()) {
-        checked += (checked.empty() ? "" : "+") + button->GetLabel().utf8_string();
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+        // `"+" + std::string`, which stops a Release build that treats warnings as errors.
+        if (!checked.empty()) {
+          checked += '+';
+        }
+        checked += button->GetLabel().utf8_string();
       }
     }
     return checked.empty() ? "(nothing checked)" : checked;

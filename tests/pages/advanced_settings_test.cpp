@@ -2,20 +2,20 @@
 
 #include <vector>
 
+#include "app/memory_controls.h"
 #include "pages/advanced_settings.h"
-#include "support/control_models.h"
 
 namespace kestro::test {
 namespace {
 
 struct Sliders {
-  SliderControlModel sharpness, whiteBalance, colorOption, saturation, contrast, exposure;
+  MemorySlider sharpness, whiteBalance, colorOption, saturation, contrast, exposure;
   AdvancedSettings page{sharpness, whiteBalance, colorOption, saturation, contrast, exposure};
 };
 
 struct SliderCase {
   const char* name;
-  SliderControlModel Sliders::*slider;
+  MemorySlider Sliders::*slider;
   int maximum;
   int startUpPosition;
 };
@@ -36,11 +36,11 @@ TEST(AdvancedSettings, InitDialogGivesEachSliderItsRangeTicksAndStartPosition) {
   sliders.page.setUpSliders();
   for (const SliderCase& row : sliderCases) {
     SCOPED_TRACE(row.name);
-    const SliderControlModel& slider = sliders.*row.slider;
-    EXPECT_EQ(slider.minimum, 0);
-    EXPECT_EQ(slider.maximum, row.maximum);
-    EXPECT_FALSE(slider.rangeRedrawn);
-    EXPECT_EQ(slider.ticFrequency, 1);
+    const MemorySlider& slider = sliders.*row.slider;
+    EXPECT_EQ(slider.minimum(), 0);
+    EXPECT_EQ(slider.maximum(), row.maximum);
+    EXPECT_FALSE(slider.rangeRedrawn());
+    EXPECT_EQ(slider.ticFrequency(), 1);
     EXPECT_EQ(slider.getPos(), row.startUpPosition);
   }
 }
@@ -50,7 +50,7 @@ TEST(AdvancedSettings, PositionsOutsideTheRangeEndAtTheNearerEnd) {
   sliders.page.setUpSliders();
   for (const SliderCase& row : sliderCases) {
     SCOPED_TRACE(row.name);
-    SliderControlModel& slider = sliders.*row.slider;
+    MemorySlider& slider = sliders.*row.slider;
     slider.setPos(row.maximum + 1);
     EXPECT_EQ(slider.getPos(), row.maximum);
     slider.setPos(-1);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/memory_controls.h"
 #include "pages/list_control.h"
-#include "support/control_models.h"
 
 namespace kestro::test {
 namespace {
@@ -39,11 +39,14 @@ const std::vector<SelectCase> selectCases{
 TEST(SelectString, FindsTheFirstItemBeginningWithTheTextAfterTheStart) {
   for (const SelectCase& row : selectCases) {
     SCOPED_TRACE(row.what);
-    ListControlModel list;
-    list.items = row.items;
-    list.selected = row.selectedBefore;
+    MemoryList list;
+    for (const std::string& item : row.items) {
+      list.addItem(item);
+    }
+    list.select(row.selectedBefore);
     selectString(list, row.startIndex, row.prefix);
     EXPECT_EQ(list.selectedIndex(), row.selectedAfter);
+    EXPECT_EQ(list.strayCalls(), std::vector<std::string>{});
   }
 }
 

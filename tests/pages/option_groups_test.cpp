@@ -14,7 +14,7 @@ struct GroupAccess {
   void (*show)(ModelPages&, std::int32_t);
   void (*collect)(ModelPages&);
   std::int32_t (*member)(ModelPages&);
-  RadioButtonsModel& (*buttons)(ModelPages&);
+  MemoryRadioButtons& (*buttons)(ModelPages&);
 };
 
 // clang-format off
@@ -23,7 +23,7 @@ struct GroupAccess {
               [](ModelPages& p, std::int32_t code) { p.page.showOperation(code); }, \
               [](ModelPages& p) { p.page.collect(); },                          \
               [](ModelPages& p) { return p.page.memberName; },                  \
-              [](ModelPages& p) -> RadioButtonsModel& { return p.pageButtons; }}
+              [](ModelPages& p) -> MemoryRadioButtons& { return p.pageButtons; }}
 // clang-format on
 
 struct CodeAndId {
@@ -75,7 +75,7 @@ TEST(OptionGroups, EveryListedCodeShowsItsOwnButtonAndSurvivesCollect) {
       SCOPED_TRACE(testing::Message() << row.group.name << " code " << button.code);
       row.group.show(pages, button.code);
       EXPECT_EQ(row.group.member(pages), button.code);
-      const RadioButtonsModel& buttons = row.group.buttons(pages);
+      const MemoryRadioButtons& buttons = row.group.buttons(pages);
       EXPECT_EQ(buttons.checkedInGroupOf(button.controlId), std::vector<int>{button.controlId});
       row.group.collect(pages);
       EXPECT_EQ(row.group.member(pages), button.code);

@@ -1,22 +1,26 @@
 #include "support/model_pages.h"
 
-#include "pages/general_settings_groups.h"
-#include "pages/photo_settings_groups.h"
-#include "pages/video_settings_groups.h"
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace kestro::test {
 
-ModelPages::ModelPages()
-    : generalButtons(generalGroups),
-      general(generalButtons, languageBox, datePicker, timePicker),
-      video1080Buttons(video1080Groups),
-      video1080(video1080Buttons, video1080TimeLapse),
-      video720Buttons(video720Groups),
-      video720(video720Buttons, video720TimeLapse),
-      photoButtons(photoGroups),
-      photo(photoButtons),
-      advanced(sharpnessSlider, whiteBalanceSlider, colorOptionSlider, saturationSlider,
-               contrastSlider, exposureSlider),
-      pages{general, video1080, video720, photo, advanced} {}
+// Checked when the pages go, which every test's pages do by its end.
+ModelPages::~ModelPages() {
+  const auto failOn = [](const std::vector<std::string>& strayCalls) {
+    for (const std::string& call : strayCalls) {
+      ADD_FAILURE() << call;
+    }
+  };
+  for (const MemoryRadioButtons* buttons :
+       {&generalButtons, &video1080Buttons, &video720Buttons, &photoButtons}) {
+    failOn(buttons->strayCalls());
+  }
+  for (const MemoryList* list : {&languageBox, &video1080TimeLapse, &video720TimeLapse}) {
+    failOn(list->strayCalls());
+  }
+}
 
 }  // namespace kestro::test

@@ -1,40 +1,16 @@
 #pragma once
 
-#include "app/settings_pages.h"
-#include "support/control_models.h"
+#include "app/memory_pages.h"
 
 namespace kestro::test {
 
-// The five pages over in-memory controls, as the main dialog holds them.
-struct ModelPages {
-  ModelPages();
-
-  RadioButtonsModel generalButtons;
-  ListControlModel languageBox;
-  DateTimePickerModel datePicker;
-  DateTimePickerModel timePicker;
-  GeneralSettings general;
-
-  RadioButtonsModel video1080Buttons;
-  ListControlModel video1080TimeLapse;
-  Video1080Settings video1080;
-
-  RadioButtonsModel video720Buttons;
-  ListControlModel video720TimeLapse;
-  Video720Settings video720;
-
-  RadioButtonsModel photoButtons;
-  PhotoSettings photo;
-
-  SliderControlModel sharpnessSlider;
-  SliderControlModel whiteBalanceSlider;
-  SliderControlModel colorOptionSlider;
-  SliderControlModel saturationSlider;
-  SliderControlModel contrastSlider;
-  SliderControlModel exposureSlider;
-  AdvancedSettings advanced;
-
-  SettingsPages pages;
+// The terminal tool's in-memory pages, wired but not started, so that each test sets up what it
+// needs. A call that names a button or list item a page does not have fails the test.
+struct ModelPages : MemoryPages {
+  ModelPages() : MemoryPages(wiredOnly) {}
+  ModelPages(const ModelPages&) = delete;
+  ModelPages& operator=(const ModelPages&) = delete;
+  ~ModelPages();
 };
 
 }  // namespace kestro::test
