@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/escaped_text.h"
+
 namespace kestro {
 namespace {
 
@@ -57,6 +59,17 @@ TEST(QuotedForMessage, EscapesAndCutsWithoutBreakingACharacter) {
     EXPECT_EQ(quoted, c.quoted);
     EXPECT_TRUE(isUtf8(quoted)) << quoted;
   }
+}
+
+// A Windows path's backslashes separate its names, which cannot hold one: they stay, while what
+// would reorder or drive the text is escaped as anywhere else.
+TEST(EscapedWindowsPath, KeepsSeparatorsAndEscapesControls) {
+  EXPECT_EQ(escapedWindowsPath("C:\\Users\\R\xC3\xA9mi\\DIRUVAVER.bin"),
+            "C:\\Users\\R\xC3\xA9mi\\DIRUVAVER.bin");
+  EXPECT_EQ(escapedWindowsPath("D:\\gpj.\xE2\x80\xAE"
+                               "bin\\a\xC2\x9B"),
+            "D:\\gpj.\\xE2\\x80\\xAEbin\\a\\xC2\\x9B");
+  EXPECT_EQ(escapedWindowsPath("\\\\server\\share\\"), "\\\\server\\share\\");
 }
 
 }  // namespace
