@@ -4,13 +4,9 @@
 #include <wx/msgout.h>
 
 #include <cstdio>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "app/escaped_text.h"
 #include "app/version.h"
-#include "gui/file_dialogs_wx.h"
+#include "gui/command_line_arguments.h"
 
 namespace kestro::gui {
 namespace {
@@ -42,42 +38,13 @@ class StderrMessageOutput {
   wxMessageOutput* previous_;
 };
 
-#ifndef __WINDOWS__
-// The file named on the command line as the bytes the system gave, found as the parser finds
-// it: the first argument that is no option, or any after "--".
-std::filesystem::path fileArgument(int argc, char** argv) {
-  bool options = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (options && argument == "--") {
-      options = false;
-    } else if (!options || argument.size() < 2 || argument.front() != '-') {
-      return std::string(argument);
-    }
-  }
-  return {};
-}
-#endif
-
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv,
                                      std::optional<std::filesystem::path>& startFile) {
   const StderrMessageOutput errors;
-#ifdef __WINDOWS__
-  wxCmdLineParser parser(commandLineOptions, argc, argv);
-#else
-  // wx reads the arguments in the locale's character set and drops or changes a name that is
-  // not text in it; the parser gets them as text that shows every byte, the file its own bytes.
-  std::vector<std::string> shown(argv, argv + argc);
-  std::vector<char*> shownArgv;
-  for (std::string& argument : shown) {
-    argument = escapedText(argument);
-    shownArgv.push_back(argument.data());
-  }
-  shownArgv.push_back(nullptr);
-  wxCmdLineParser parser(commandLineOptions, argc, shownArgv.data());
-#endif
+  CommandLineArguments arguments(argc, argv);
+  wxCmdLineParser parser(commandLineOptions, argc, arguments.forParser());
   parser.SetLogo(
       "KESTRO-HD Configuration Tool: edits the settings file of the KESTRO-HD camera.\n"
       "FILE, if given, is loaded at start-up as \"Load\" loads a file.");
@@ -97,11 +64,7 @@ std::optional<int> answerCommandLine(int argc, char** argv,
     return 0;
   }
   if (parser.GetParamCount() == 1) {
-#ifdef __WINDOWS__
-    startFile = pathFromText(parser.GetParam(0));
-#else
-    startFile = fileArgument(argc, argv);
-#endif
+    startFile = arguments.fileNamed(parser.GetParam(0));
   }
   return std::nullopt;
 }
