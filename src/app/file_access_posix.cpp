@@ -109,7 +109,9 @@ Resolved resolve(const std::filesystem::path& path) {
       if (!last) {
         continue;
       }
-      name = ".";
+      // Not `name = "."`: GCC 12 at -O3 reports an overlapping copy there that is not (its bug
+      // 105329), which -Werror would turn into a failed build.
+      name.assign(1, '.');
     }
     struct stat status {};
     if (::fstatat(r.folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
