@@ -4,10 +4,10 @@
 
 namespace kestro::gui {
 
-// Made before the toolkit starts and kept until it has ended. Where the toolkit finds its fonts
-// through a font configuration that takes time to load, this loads it on another thread while
-// the toolkit starts, instead of with the first text the window measures; anywhere else it does
-// nothing. Each toolkit has its own file, chosen by the build.
+// Made once the toolkit has started and kept until the program ends. Where the toolkit finds its
+// fonts through a font configuration that takes time to load, this loads it on another thread
+// while the window is built, instead of with the first text the window measures; anywhere else
+// it does nothing. Each toolkit has its own file, chosen by the build.
 class FontConfigurationPreload {
  public:
   FontConfigurationPreload();

@@ -6,9 +6,10 @@
 
 // GTK's text engine loads fontconfig's configuration (its files and font caches) with the first
 // text a window measures, on a thread of its own that the measuring waits for: about 8 ms before
-// the window can show. Loaded here first, on another core while GTK starts, it is ready when the
-// text engine asks: fontconfig keeps one configuration per process, and its loading is safe to
-// run beside the rest of the program.
+// the window can show. Loaded here first, on another core while the window is built, it is ready
+// when the text engine asks: fontconfig keeps one configuration per process, and its loading is
+// safe to run beside the rest of the program once nothing changes the environment any more,
+// which the toolkit does while it starts.
 
 namespace kestro::gui {
 

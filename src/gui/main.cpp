@@ -5,7 +5,6 @@
 
 #include "gui/command_line.h"
 #include "gui/config_app.h"
-#include "gui/font_configuration.h"
 #include "gui/opengl_probe.h"
 
 // The command line is answered before wxWidgets starts the toolkit, which needs a display: --help
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     return *status;
   }
   kestro::gui::skipOpenGlProbe();
-  const kestro::gui::FontConfigurationPreload fonts;
   // wxEntry takes an application object made beforehand, so the file can be handed to it.
   wxApp::SetInstance(new kestro::gui::ConfigApp(std::move(startFile)));
   // The toolkit gets the program's name alone: the command line is answered above, and wx would
