@@ -13,6 +13,7 @@
 
 #include "gui/accessible_names.h"
 #include "gui/control_ids.h"
+#include "gui/reading_order.h"
 #include "gui/resource_window.h"
 #include "pages/advanced_sliders.h"
 
@@ -82,24 +83,6 @@ void describe(wxWindow& root, const NamedControl& named) {
       return;
     }
   }
-}
-
-// The box that frames a control is the smallest one around it, as a sighted user sees it.
-wxStaticBox* boxAround(wxWindow& root, const wxWindow& control) {
-  const wxPoint centre = control.GetRect().GetPosition() + control.GetSize() / 2;
-  const auto area = [](const wxWindow& window) {
-    const wxSize size = window.GetSize();
-    return size.GetWidth() * size.GetHeight();
-  };
-  wxStaticBox* found = nullptr;
-  for (wxWindow* child : root.GetChildren()) {
-    auto* box = dynamic_cast<wxStaticBox*>(child);
-    if (box != nullptr && box->GetRect().Contains(centre) &&
-        (found == nullptr || area(*box) < area(*found))) {
-      found = box;
-    }
-  }
-  return found;
 }
 
 // Every group ends in a hidden button that only lets the program show no choice: it takes no

@@ -115,17 +115,18 @@ PAGES = {
 }
 
 # What a reader says as the user tabs from the tabs through the General page to "Load": the list's
-# own button, the pickers, then the selected button of each group, never a hidden one.
+# own button, the pickers, then the selected button of each group, never a hidden one, in reading
+# order: down the left column, then down the right.
 GENERAL_TAB_ORDER = [
     ("toggle button", "Language", "Language", ""),
     ("text", "", "Date", ""),
     ("text", "", "Time", ""),
-    ("radio button", "Light Frequency", "60Hz", "selected"),
-    ("radio button", "Auto Power Off", "1Min", "selected"),
-    ("radio button", "TV Mode", "PAL", "selected"),
     ("radio button", "Power On Auto Recording", "OFF", "selected"),
+    ("radio button", "Auto Power Off", "1Min", "selected"),
     ("radio button", "Video Type", "MP4", "selected"),
     ("radio button", "Image Flip", "ON", "selected"),
+    ("radio button", "Light Frequency", "60Hz", "selected"),
+    ("radio button", "TV Mode", "PAL", "selected"),
     ("radio button", "Date Format", "DMY", "selected"),
     ("push button", "", "Load", ""),
 ]
