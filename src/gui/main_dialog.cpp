@@ -128,6 +128,18 @@ void MainDialog::bindEvents() {
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
       [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, ids::tabControl);
+  // Ctrl+Page Up/Down switch tabs from whatever control has the keyboard, as in any tabbed window;
+  // left to the controls, a slider would take them as moves of its own.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool pageUp = key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEUP;
+    const bool pageDown = key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN;
+    if (event.GetModifiers() == wxMOD_CONTROL && (pageUp || pageDown)) {
+      tabControl_.AdvanceSelection(pageDown);
+      return;
+    }
+    event.Skip();
+  });
   Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, ids::loadButton);
   Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, ids::generateButton);
   Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, ids::aboutButton);
