@@ -22,7 +22,7 @@ namespace {
 
 enum class Reads {
   name,           // the name
-  nameWithParts,  // the name, also on each window the control is built of
+  nameWithParts,  // the name, on each window the control is built of that has none inside
   liveStatus,     // a status line, its changes announced
   positionTexts   // a slider, each position read as its text
 };
@@ -55,9 +55,12 @@ const std::array<NamedControl, 11> namedControls{{
 // clang-format on
 
 // A picker is built of a text field and arrows or a button, each a window of its own that takes
-// the keyboard; each is read by the picker's name.
+// the keyboard; each is read by the picker's name. The windows that only hold them stay unnamed,
+// so that a reader passes them by instead of reading the name twice ("Time panel, Time text").
 void nameWithParts(wxWindow& control, const wxString& name) {
-  setAccessibleName(control, name);
+  if (control.GetChildren().empty()) {
+    setAccessibleName(control, name);
+  }
   for (wxWindow* part : control.GetChildren()) {
     nameWithParts(*part, name);
   }
