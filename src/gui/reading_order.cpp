@@ -1,5 +1,6 @@
 #include "gui/reading_order.h"
 
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -68,6 +69,37 @@ wxStaticBox* boxAround(wxWindow& root, const wxWindow& control) {
     }
   }
   return found;
+}
+
+wxWindow* firstStop(wxWindow& page) {
+  for (wxWindow* child : page.GetChildren()) {
+    if (!child->IsShown() || !child->IsEnabled()) {
+      continue;
+    }
+    // A page may hold its layout in a panel of its own.
+    if (auto* panel = dynamic_cast<wxPanel*>(child); panel != nullptr) {
+      if (wxWindow* stop = firstStop(*panel)) {
+        return stop;
+      }
+      continue;
+    }
+    if (!child->CanAcceptFocusFromKeyboard()) {
+      continue;
+    }
+    auto* button = dynamic_cast<wxRadioButton*>(child);
+    if (button == nullptr || button->GetValue()) {
+      return child;
+    }
+    // A group without a shown checked button is entered at its first button.
+    for (wxRadioButton* member = button->GetFirstInGroup(); member != nullptr;
+         member = member->GetNextInGroup()) {
+      if (member->IsShown() && member->GetValue()) {
+        return member;
+      }
+    }
+    return child;
+  }
+  return nullptr;
 }
 
 void putInReadingOrder(wxWindow& page) {

@@ -12,4 +12,8 @@ wxStaticBox* boxAround(wxWindow& root, const wxWindow& control);
 // column, then down the right, each box's controls in their own order. Nothing moves on screen.
 void putInReadingOrder(wxWindow& page);
 
+// Where Tab enters `page`: its first control that takes the keyboard, a group of choices at its
+// checked button. None when nothing on the page takes the keyboard.
+wxWindow* firstStop(wxWindow& page);
+
 }  // namespace kestro::gui
