@@ -1,6 +1,7 @@
 #include "gui/accessible_layout.h"
 
 #include <wx/choice.h>
+#include <wx/datectrl.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -57,12 +58,17 @@ const std::array<NamedControl, 11> namedControls{{
 // A picker is built of a text field and arrows or a button, each a window of its own that takes
 // the keyboard; each is read by the picker's name. The windows that only hold them stay unnamed,
 // so that a reader passes them by instead of reading the name twice ("Time panel, Time text").
-void nameWithParts(wxWindow& control, const wxString& name) {
-  if (control.GetChildren().empty()) {
+// The date picker's field is selected whole as it takes the keyboard, which a reader must be
+// helped to read; the time picker's selects one part of the time a moment later by itself.
+void nameWithParts(wxWindow& control, const wxString& name, bool wholeFieldSelected) {
+  auto* field = dynamic_cast<wxTextCtrl*>(&control);
+  if (field != nullptr && wholeFieldSelected) {
+    setPickerField(*field, name);
+  } else if (control.GetChildren().empty()) {
     setAccessibleName(control, name);
   }
   for (wxWindow* part : control.GetChildren()) {
-    nameWithParts(*part, name);
+    nameWithParts(*part, name, wholeFieldSelected);
   }
 }
 
@@ -71,8 +77,11 @@ void describe(wxWindow& root, const NamedControl& named) {
     case Reads::name:
       setAccessibleName(controlById<wxWindow>(root, named.id), named.name);
       return;
-    case Reads::nameWithParts:
-      nameWithParts(controlById<wxWindow>(root, named.id), named.name);
+    case Reads::nameWithParts: {
+      auto& picker = controlById<wxWindow>(root, named.id);
+      nameWithParts(picker, named.name, dynamic_cast<wxDatePickerCtrl*>(&picker) != nullptr);
+      return;
+    }
       return;
     case Reads::liveStatus:
       setLiveStatus(controlById<wxTextCtrl>(root, named.id), named.name);

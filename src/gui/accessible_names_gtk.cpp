@@ -258,6 +258,25 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
   answerOwnAttributes(object);
 }
 
+// GTK tells of a field's focus twice, the second time once it is idle, and selects the field's
+// text between the two. A reader keeps only the later of two equal notices and takes the
+// selection for the focus itself, so it reads the date and never the field's name and role.
+// Selecting the text again once the focus has settled, the caret now at its start, gives the
+// reader a newer selection to keep instead, after the focus it then reads in full; the text is
+// selected as before.
+void setPickerField(wxTextCtrl& field, const wxString& name) {
+  setAccessibleName(field, name);
+  field.Bind(wxEVT_SET_FOCUS, [&field](wxFocusEvent& event) {
+    event.Skip();
+    field.CallAfter([&field] {
+      if (field.HasFocus()) {
+        const auto length = static_cast<gint>(field.GetLastPosition());
+        gtk_editable_select_region(GTK_EDITABLE(field.GetHandle()), length, 0);
+      }
+    });
+  });
+}
+
 void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   AtkObject* object = accessibleOf(line);
   atk_object_set_name(object, name.utf8_str());

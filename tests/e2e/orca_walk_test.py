@@ -18,8 +18,6 @@ import time
 import tty
 import unittest
 
-import pyatspi
-
 import kestro_driver as kd
 import settings_files as sf
 
@@ -55,17 +53,18 @@ AddVoice "en" "MALE1" "capture"
 # (keys pressed, what Orca says then), for a walk over every page that starts on "Load" after the
 # file is loaded: Tab through each page in reading order, arrows in a group and on a slider, Where
 # Am I (keypad Enter) on a radio button and on a slider, Ctrl+Page Up/Down from a slider, a radio
-# button and a button. Keys are xdotool's names; "@group/choice" gives that radio button the
-# keyboard through the accessibility tree, past the date and time fields.
+# button and a button. Keys are xdotool's names.
 WALK = [
     ('Tab Tab Tab Tab Tab', [
         'Generate push button.', 'Save profile... push button.', 'Apply profile... push button.',
         'About push button.', 'General Settings page tab.', '1 of 5.',
     ]),
     ('Tab', ['Language combo box.', 'Deutschland.', '5 of 10.']),
-    ('@Power On Auto Recording/OFF', [
-        'Power On Auto Recording.', 'OFF.', 'selected radio button', '2 of 2.',
-    ]),
+    ('Tab', ['Date Setting panel.', 'Date text.', '07/14/2021 selected.']),
+    # Leaving one field for the other, GTK unselects the text of the one left, which Orca reads
+    # out before the field that gets the keyboard.
+    ('Tab', ['Text unselected.', 'Time text.', '09:41:05 selected.']),
+    ('Tab', ['Power On Auto Recording.', 'OFF.', 'selected radio button', '2 of 2.']),
     ('Tab', ['Auto Power Off.', '1Min.', 'selected radio button', '4 of 5.']),
     ('Tab', ['Video Type.', 'MP4.', 'selected radio button', '3 of 3.']),
     ('Tab', ['Image Flip.', 'ON.', 'selected radio button', '2 of 2.']),
@@ -222,9 +221,10 @@ class OrcaWalk(unittest.TestCase):
         env = dict(os.environ, HOME=str(cls.folder), XDG_CONFIG_HOME=str(cls.folder / "config"),
                    XDG_RUNTIME_DIR=str(cls.folder))
         cls.debug = DebugOutput()
+        cls.errors = (cls.folder / "orca.err").open("w")
         cls.orca = subprocess.Popen(
             ["orca", "-u", str(settings), "--debug-file", cls.debug.path], env=env,
-            stdout=subprocess.DEVNULL, stderr=(cls.folder / "orca.err").open("w"))
+            stdout=subprocess.DEVNULL, stderr=cls.errors)
         try:
             kd.wait_for(lambda: "Screen reader on." in cls.debug.spoken(), "Orca", 30)
             kd.xdotool("windowfocus", "--sync", cls.tool.window)
@@ -246,6 +246,7 @@ class OrcaWalk(unittest.TestCase):
                 cls.orca.wait()
         if cls.debug is not None:
             cls.debug.close()
+            cls.errors.close()
 
     @classmethod
     def tearDownClass(cls):
@@ -283,30 +284,12 @@ class OrcaWalk(unittest.TestCase):
         kd.xdotool("key", "--delay", "150", *pressed, "Shift_L")
         return self.settle(taken + len(pressed))[before:]
 
-    def focus_radio(self, group, choice):
-        """Gives the keyboard to a radio button as a pointer user would, without a click."""
-        def find():
-            return kd.find_all(self.tool._frame(), lambda n: n.getRoleName() == "radio button"
-                               and n.name == choice and kd.showing(n)
-                               and any(t.name == group for r in n.getRelationSet()
-                                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
-                                       for t in [r.getTarget(i) for i in range(r.getNTargets())]))
-        button = kd.wait_for(find, f"radio button {group}/{choice}")[0]
-        before = len(self.settle(quiet=0.3))
-        button.queryComponent().grabFocus()
-        return self.settle()[before:]
-
-    def step(self, keys):
-        if keys.startswith("@"):
-            return self.focus_radio(*keys[1:].split("/"))
-        return self.press(keys)
-
     def test_the_keyboard_walk_reads_every_stop_as_shown(self):
         if os.environ.get("KESTRO_ORCA_RECORD"):
             for keys in os.environ["KESTRO_ORCA_RECORD"].split(","):
-                print(repr(keys), self.step(keys))
+                print(repr(keys), self.press(keys))
             return
-        said = [(keys, self.step(keys)) for keys, _ in WALK]
+        said = [(keys, self.press(keys)) for keys, _ in WALK]
         self.assertEqual(said, WALK)
 
 
