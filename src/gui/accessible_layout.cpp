@@ -1,6 +1,7 @@
 #include "gui/accessible_layout.h"
 
 #include <wx/choice.h>
+#include <wx/datectrl.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
@@ -13,6 +14,7 @@
 
 #include "gui/accessible_names.h"
 #include "gui/control_ids.h"
+#include "gui/reading_order.h"
 #include "gui/resource_window.h"
 #include "pages/advanced_sliders.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 enum class Reads {
   name,           // the name
-  nameWithParts,  // the name, also on each window the control is built of
+  nameWithParts,  // the name, on each window the control is built of that has none inside
   liveStatus,     // a status line, its changes announced
   positionTexts   // a slider, each position read as its text
 };
@@ -54,11 +56,19 @@ const std::array<NamedControl, 11> namedControls{{
 // clang-format on
 
 // A picker is built of a text field and arrows or a button, each a window of its own that takes
-// the keyboard; each is read by the picker's name.
-void nameWithParts(wxWindow& control, const wxString& name) {
-  setAccessibleName(control, name);
+// the keyboard; each is read by the picker's name. The windows that only hold them stay unnamed,
+// so that a reader passes them by instead of reading the name twice ("Time panel, Time text").
+// The date picker's field is selected whole as it takes the keyboard, which a reader must be
+// helped to read; the time picker's selects one part of the time a moment later by itself.
+void nameWithParts(wxWindow& control, const wxString& name, bool wholeFieldSelected) {
+  auto* field = dynamic_cast<wxTextCtrl*>(&control);
+  if (field != nullptr && wholeFieldSelected) {
+    setPickerField(*field, name);
+  } else if (control.GetChildren().empty()) {
+    setAccessibleName(control, name);
+  }
   for (wxWindow* part : control.GetChildren()) {
-    nameWithParts(*part, name);
+    nameWithParts(*part, name, wholeFieldSelected);
   }
 }
 
@@ -67,8 +77,11 @@ void describe(wxWindow& root, const NamedControl& named) {
     case Reads::name:
       setAccessibleName(controlById<wxWindow>(root, named.id), named.name);
       return;
-    case Reads::nameWithParts:
-      nameWithParts(controlById<wxWindow>(root, named.id), named.name);
+    case Reads::nameWithParts: {
+      auto& picker = controlById<wxWindow>(root, named.id);
+      nameWithParts(picker, named.name, dynamic_cast<wxDatePickerCtrl*>(&picker) != nullptr);
+      return;
+    }
       return;
     case Reads::liveStatus:
       setLiveStatus(controlById<wxTextCtrl>(root, named.id), named.name);
@@ -82,24 +95,6 @@ void describe(wxWindow& root, const NamedControl& named) {
       return;
     }
   }
-}
-
-// The box that frames a control is the smallest one around it, as a sighted user sees it.
-wxStaticBox* boxAround(wxWindow& root, const wxWindow& control) {
-  const wxPoint centre = control.GetRect().GetPosition() + control.GetSize() / 2;
-  const auto area = [](const wxWindow& window) {
-    const wxSize size = window.GetSize();
-    return size.GetWidth() * size.GetHeight();
-  };
-  wxStaticBox* found = nullptr;
-  for (wxWindow* child : root.GetChildren()) {
-    auto* box = dynamic_cast<wxStaticBox*>(child);
-    if (box != nullptr && box->GetRect().Contains(centre) &&
-        (found == nullptr || area(*box) < area(*found))) {
-      found = box;
-    }
-  }
-  return found;
 }
 
 // Every group ends in a hidden button that only lets the program show no choice: it takes no

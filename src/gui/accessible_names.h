@@ -33,6 +33,10 @@ void hideFromReaders(wxRadioButton& hiddenButton);
 // The slider reads as `name`, and its position p as `valueTexts[p]`.
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts);
 
+// A picker's text field reads as `name`, and a reader that meets it with the keyboard says so
+// before it reads the field's selected text.
+void setPickerField(wxTextCtrl& field, const wxString& name);
+
 // The line reads as a status bar named `name`, whose every change of text is announced.
 void setLiveStatus(wxTextCtrl& line, const wxString& name);
 

@@ -77,17 +77,26 @@ void deleteValueTexts(gpointer texts) {
   delete static_cast<std::vector<std::string>*>(texts);
 }
 
+// The text of the slider's position, or none: the texts live on the slider's accessible object.
+const char* positionText(AtkObject* slider, gdouble position) {
+  const auto* texts = static_cast<const std::vector<std::string>*>(
+      g_object_get_qdata(G_OBJECT(slider), valueTextsKey()));
+  const long index = std::lround(position);
+  if (texts == nullptr || index < 0 || static_cast<size_t>(index) >= texts->size()) {
+    return nullptr;
+  }
+  return (*texts)[static_cast<size_t>(index)].c_str();
+}
+
+gdouble rangePosition(AtkObject* slider) {
+  GtkWidget* range = gtk_accessible_get_widget(GTK_ACCESSIBLE(slider));
+  return range != nullptr ? gtk_range_get_value(GTK_RANGE(range)) : 0.0;
+}
+
 // Takes the place of GTK's own answer, which is the same position with no text.
 void rangeValueAndText(AtkValue* value, gdouble* current, gchar** text) {
-  GtkWidget* range = gtk_accessible_get_widget(GTK_ACCESSIBLE(value));
-  *current = range != nullptr ? gtk_range_get_value(GTK_RANGE(range)) : 0.0;
-  *text = nullptr;
-  const auto* texts = static_cast<const std::vector<std::string>*>(
-      g_object_get_qdata(G_OBJECT(value), valueTextsKey()));
-  const long position = std::lround(*current);
-  if (texts != nullptr && position >= 0 && static_cast<size_t>(position) < texts->size()) {
-    *text = g_strdup((*texts)[static_cast<size_t>(position)].c_str());
-  }
+  *current = rangePosition(ATK_OBJECT(value));
+  *text = g_strdup(positionText(ATK_OBJECT(value), *current));
 }
 
 GtkWidget* rangeOf(wxSlider& slider) {
@@ -126,13 +135,13 @@ void labelWithCaption(AtkObject* slider, wxWindow& parent, const wxString& name)
   }
 }
 
-// A live region, as browsers expose one: assistive technologies read out its changes of text
-// without the user going there.
 GQuark toolkitAttributesKey() {
   static const GQuark key = g_quark_from_static_string("kestro-toolkit-attributes");
   return key;
 }
 
+// A live region, as browsers expose one: assistive technologies read out its changes of text
+// without the user going there.
 GQuark liveKey() {
   static const GQuark key = g_quark_from_static_string("kestro-live");
   return key;
@@ -149,7 +158,9 @@ AtkAttributeSet* addAttribute(AtkAttributeSet* attributes, const char* name, con
 
 // Takes the place of the toolkit's attributes of a class, which it still asks first. Subclasses
 // inherit the replacement, so the toolkit's own is found on the nearest class that was replaced.
-AtkAttributeSet* attributesWithLive(AtkObject* object) {
+// A slider with texts names the text of its position as "valuetext", the attribute screen
+// readers speak in place of the bare number.
+AtkAttributeSet* attributesWithOwn(AtkObject* object) {
   AtkAttributeSet* attributes = nullptr;
   for (GType type = G_OBJECT_TYPE(object); type != 0; type = g_type_parent(type)) {
     if (auto toolkit =
@@ -163,17 +174,21 @@ AtkAttributeSet* attributesWithLive(AtkObject* object) {
     attributes = addAttribute(attributes, "container-live", "polite");
     attributes = addAttribute(attributes, "atomic", "true");
   }
+  if (g_object_get_qdata(G_OBJECT(object), valueTextsKey()) != nullptr) {
+    if (const char* text = positionText(object, rangePosition(object)); text != nullptr) {
+      attributes = addAttribute(attributes, "valuetext", text);
+    }
+  }
   return attributes;
 }
 
-void makeLive(AtkObject* object) {
+void answerOwnAttributes(AtkObject* object) {
   auto* objectClass = ATK_OBJECT_GET_CLASS(object);
-  if (objectClass->get_attributes != &attributesWithLive) {
+  if (objectClass->get_attributes != &attributesWithOwn) {
     g_type_set_qdata(G_OBJECT_TYPE(object), toolkitAttributesKey(),
                      reinterpret_cast<gpointer>(objectClass->get_attributes));
-    objectClass->get_attributes = &attributesWithLive;
+    objectClass->get_attributes = &attributesWithOwn;
   }
-  g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
 }
 
 }  // namespace
@@ -193,16 +208,23 @@ void setListLabel(wxChoice& list, wxStaticBox& box) {
   }
 }
 
+// Readers count a button's place in its group from the end of the group's list, as GTK lists its
+// own groups, last button first; and they count a control among its siblings, which here are
+// every control of the page, unless it names the object that holds it and that names its children.
+// The box's label holds each group's buttons, in the order the user sees them.
 void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices) {
   AtkObject* label = labelOf(box);
   std::vector<AtkObject*> members;
   for (wxRadioButton* choice : choices) {
     members.push_back(accessibleOf(*choice));
   }
+  std::vector<AtkObject*> lastFirst(members.rbegin(), members.rend());
   for (AtkObject* member : members) {
     atk_object_add_relationship(member, ATK_RELATION_LABELLED_BY, label);
     atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, member);
-    replaceGroup(member, members);
+    atk_object_add_relationship(member, ATK_RELATION_NODE_CHILD_OF, label);
+    atk_object_add_relationship(label, ATK_RELATION_NODE_PARENT_OF, member);
+    replaceGroup(member, lastFirst);
   }
 }
 
@@ -233,13 +255,34 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
   auto* valueInterface = static_cast<AtkValueIface*>(
       g_type_interface_peek(G_OBJECT_GET_CLASS(object), ATK_TYPE_VALUE));
   valueInterface->get_value_and_text = &rangeValueAndText;
+  answerOwnAttributes(object);
+}
+
+// GTK tells of a field's focus twice, the second time once it is idle, and selects the field's
+// text between the two. A reader keeps only the later of two equal notices and takes the
+// selection for the focus itself, so it reads the date and never the field's name and role.
+// Selecting the text again once the focus has settled, the caret now at its start, gives the
+// reader a newer selection to keep instead, after the focus it then reads in full; the text is
+// selected as before.
+void setPickerField(wxTextCtrl& field, const wxString& name) {
+  setAccessibleName(field, name);
+  field.Bind(wxEVT_SET_FOCUS, [&field](wxFocusEvent& event) {
+    event.Skip();
+    field.CallAfter([&field] {
+      if (field.HasFocus()) {
+        const auto length = static_cast<gint>(field.GetLastPosition());
+        gtk_editable_select_region(GTK_EDITABLE(field.GetHandle()), length, 0);
+      }
+    });
+  });
 }
 
 void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   AtkObject* object = accessibleOf(line);
   atk_object_set_name(object, name.utf8_str());
   atk_object_set_role(object, ATK_ROLE_STATUSBAR);
-  makeLive(object);
+  g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
+  answerOwnAttributes(object);
 }
 
 }  // namespace kestro::gui

@@ -33,6 +33,14 @@ class ReadAs : public wxAccessible {
     return wxACC_OK;
   }
 
+  wxAccStatus GetDescription(int childId, wxString* text) override {
+    if (childId != wxACC_SELF || !description) {
+      return wxACC_NOT_IMPLEMENTED;
+    }
+    *text = *description;
+    return wxACC_OK;
+  }
+
   wxAccStatus GetValue(int childId, wxString* text) override {
     const auto* slider = dynamic_cast<const wxSlider*>(GetWindow());
     if (childId != wxACC_SELF || slider == nullptr || valueTexts.empty()) {
@@ -48,6 +56,7 @@ class ReadAs : public wxAccessible {
 
   std::optional<wxString> name;
   std::optional<wxAccRole> role;
+  std::optional<wxString> description;
   std::vector<wxString> valueTexts;
 };
 
@@ -72,10 +81,14 @@ void setListLabel(wxChoice& list, wxStaticBox& box) {
 }
 
 // MSAA has no relation from a control to its label, so each button's name carries its group.
-// The system counts no group members for these buttons.
+// Nor has it a place in a group: the system counts none for these buttons, whose siblings are all
+// of a page's controls, so each button's description says where it stands in its own group, in
+// the order the user sees, as readers speak it ("4 of 5").
 void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices) {
-  for (wxRadioButton* choice : choices) {
-    readAs(*choice).name = box.GetLabel() + " " + choice->GetLabel();
+  for (size_t index = 0; index < choices.size(); ++index) {
+    ReadAs& reading = readAs(*choices[index]);
+    reading.name = box.GetLabel() + " " + choices[index]->GetLabel();
+    reading.description = wxString::Format("%zu of %zu", index + 1, choices.size());
   }
 }
 
@@ -86,6 +99,10 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
   ReadAs& reading = readAs(slider);
   reading.name = name;
   reading.valueTexts = std::move(valueTexts);
+}
+
+void setPickerField(wxTextCtrl& field, const wxString& name) {
+  setAccessibleName(field, name);
 }
 
 // The system reports every change of an edit control's text as a change of its value, which

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/font.h>
+#include <wx/radiobut.h>
 #include <wx/statbmp.h>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include "gui/about_dialog.h"
 #include "gui/control_ids.h"
 #include "gui/readable_status_line.h"
+#include "gui/reading_order.h"
 #include "gui/resources.h"
 
 namespace kestro::gui {
@@ -128,6 +130,20 @@ void MainDialog::bindEvents() {
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGED,
       [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, ids::tabControl);
+  // Ctrl+Page Up/Down switch tabs from whatever control has the keyboard, as in any tabbed window;
+  // left to the controls, a slider would take them as moves of its own.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool pageUp = key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEUP;
+    const bool pageDown = key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN;
+    if (event.GetModifiers() == wxMOD_CONTROL && (pageUp || pageDown)) {
+      tabControl_.AdvanceSelection(pageDown);
+      // Once the switch is over: the toolkit and the page move the keyboard as it is shown.
+      CallAfter([this] { enterShownPage(); });
+      return;
+    }
+    event.Skip();
+  });
   Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, ids::loadButton);
   Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, ids::generateButton);
   Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, ids::aboutButton);
@@ -145,6 +161,24 @@ void MainDialog::finishAfterFirstFrame() {
   }
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
   afterFirstFrame_.emplace(*this, std::move(laterSteps));
+}
+
+// After a switch of tabs by the keyboard the keyboard is on the page shown, where Tab would enter
+// it. The toolkit leaves it outside when it was there, and the page's own focus handling would
+// put it on a group's first button even when another is checked.
+void MainDialog::enterShownPage() {
+  wxWindow* shown = tabControl_.GetCurrentPage();
+  if (shown == nullptr) {
+    return;
+  }
+  wxWindow* focus = FindFocus();
+  const auto* button = dynamic_cast<const wxRadioButton*>(focus);
+  const bool onPage = focus != nullptr && shown->IsDescendant(focus);
+  if (!onPage || (button != nullptr && !button->GetValue())) {
+    if (wxWindow* stop = firstStop(*shown)) {
+      stop->SetFocus();
+    }
+  }
 }
 
 void MainDialog::onTabChanged(int selection) {

@@ -49,6 +49,7 @@ class MainDialog : public ResourceDialog {
   void addPages();
   void bindEvents();
   void finishAfterFirstFrame();
+  void enterShownPage();
 
   // The page `which`; its controls may not be built yet.
   SettingsPage& page(PageId which);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "gui/accessible_layout.h"
+#include "gui/reading_order.h"
 
 namespace kestro::gui {
 namespace {
@@ -42,6 +43,7 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName) {
   }
   growToWhatControlsNeed(*this);
   describeForReaders(*this, resourceName);
+  putInReadingOrder(*this);
 }
 
 ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,

@@ -115,17 +115,18 @@ PAGES = {
 }
 
 # What a reader says as the user tabs from the tabs through the General page to "Load": the list's
-# own button, the pickers, then the selected button of each group, never a hidden one.
+# own button, the pickers, then the selected button of each group, never a hidden one, in reading
+# order: down the left column, then down the right.
 GENERAL_TAB_ORDER = [
     ("toggle button", "Language", "Language", ""),
     ("text", "", "Date", ""),
     ("text", "", "Time", ""),
-    ("radio button", "Light Frequency", "60Hz", "selected"),
-    ("radio button", "Auto Power Off", "1Min", "selected"),
-    ("radio button", "TV Mode", "PAL", "selected"),
     ("radio button", "Power On Auto Recording", "OFF", "selected"),
+    ("radio button", "Auto Power Off", "1Min", "selected"),
     ("radio button", "Video Type", "MP4", "selected"),
     ("radio button", "Image Flip", "ON", "selected"),
+    ("radio button", "Light Frequency", "60Hz", "selected"),
+    ("radio button", "TV Mode", "PAL", "selected"),
     ("radio button", "Date Format", "DMY", "selected"),
     ("push button", "", "Load", ""),
 ]
@@ -236,12 +237,13 @@ class AccessibilityTree(unittest.TestCase):
                 page = self.page(tab_text)
                 controls = focusable(page)
                 self.assertEqual([reading(n) for n in controls], expected)
-                # A reader counts a group's members ("2 of 3"): exactly the buttons in its box.
+                # A reader counts a group's members ("2 of 3"): exactly the buttons in its box,
+                # listed last first, as GTK lists a group and as readers count it.
                 radios = [n for n in controls if n.getRoleName() == "radio button"]
                 for radio in radios:
                     group = [reading(n)[:3] for n in targets(radio, pyatspi.RELATION_MEMBER_OF)]
                     box = [reading(n)[:3] for n in radios if reading(n)[1] == reading(radio)[1]]
-                    self.assertEqual(group, box)
+                    self.assertEqual(group, box[::-1])
                 # A group's hidden no-choice button is nothing a reader meets.
                 hidden = kd.find_all(page, lambda n: n.getRoleName() == "radio button"
                                      and not kd.showing(n))
