@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "gui/accessible_layout.h"
+#include "gui/resources.h"
 
 namespace kestro::gui {
 namespace {
@@ -37,6 +38,7 @@ void growToWhatControlsNeed(wxWindow& parent) {
 }  // namespace
 
 ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName) {
+  makeLayoutAvailable(resourceName);
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
@@ -46,6 +48,7 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName) {
 
 ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
                                wxSize clientSizeInDialogUnits) {
+  makeLayoutAvailable(resourceName);
   if (!wxXmlResource::Get()->LoadDialog(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
