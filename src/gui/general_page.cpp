@@ -30,9 +30,7 @@ wxTimePickerCtrl& laidOutTimePicker(wxWindow& controls) {
 GeneralPage::GeneralPage(wxWindow& tabControl)
     : SettingsPage(tabControl, "general_page"),
       languageBox_(general_page_ids::languageList),
-      logic_(buttons_, languageBox_, datePicker_, timePicker_) {
-  controls();
-}
+      logic_(buttons_, languageBox_, datePicker_, timePicker_) {}
 
 void GeneralPage::attach(wxWindow& controls) {
   buttons_.attach(controls);

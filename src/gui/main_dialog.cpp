@@ -86,9 +86,9 @@ void MainDialog::showHeader() {
 }
 
 void MainDialog::addPages() {
-  // The General page builds its controls now, being the page shown first; every other page
-  // builds them once the window is up and idle, or when it is first shown if that comes sooner
-  // (see SettingsPage::controls).
+  // The General page builds its controls with the window, being the page shown first; every
+  // other page builds them once the window is up and idle, or when it is first shown if that
+  // comes sooner (see SettingsPage::controls).
   generalPage_ = new GeneralPage(tabControl_);
   photoPage_ = new PhotoPage(tabControl_);
   video1080Page_ = new Video1080Page(tabControl_);
@@ -113,6 +113,9 @@ void MainDialog::addPages() {
     tabControl_.AddPage(tab.page, tab.text);
   }
   tabControl_.ChangeSelection(0);
+  // Only once its page is in the tab: GTK moves a page into its tab by taking it out of the window
+  // and putting it back, and would style a page that had its controls all over again.
+  generalPage_->controls();
 }
 
 void MainDialog::bindEvents() {
