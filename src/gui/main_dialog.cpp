@@ -13,6 +13,7 @@
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
 #include "gui/about_dialog.h"
+#include "gui/accessible_layout.h"
 #include "gui/control_ids.h"
 #include "gui/readable_status_line.h"
 #include "gui/resources.h"
@@ -50,7 +51,7 @@ class SettingsFileDrop : public wxFileDropTarget {
 }  // namespace
 
 MainDialog::MainDialog()
-    : ResourceDialog(nullptr, "main_dialog", {404, 300}),
+    : ResourceDialog(nullptr, "main_dialog", {404, 300}, Readers::describeLater),
       tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
@@ -79,7 +80,6 @@ void MainDialog::showHeader() {
   // switchers, come once the window is up.
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
-  controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
   // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
@@ -147,7 +147,14 @@ void MainDialog::finishAfterFirstFrame() {
     laterSteps.emplace_back([this, tab] { page(tab).controls(); });
   }
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
-  afterFirstFrame_.emplace(*this, std::move(laterSteps));
+  // What a screen reader is told about the first screen, and the logo for high-density screens
+  // (the layout's own logo is the one at scale 1), right after the first frame and before input.
+  std::vector<std::function<void()>> firstSteps{[this] {
+    describeForReaders(*this, "main_dialog");
+    describeForReaders(generalPage_->controls(), "general_page");
+    controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
+  }};
+  afterFirstFrame_.emplace(*this, std::move(laterSteps), std::move(firstSteps));
 }
 
 void MainDialog::onTabChanged(int selection) {
