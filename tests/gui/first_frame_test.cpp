@@ -14,7 +14,9 @@
 // What the window shows before anything else happens, compared to the pixel with a picture of it
 // taken on the test display (Xvfb, Debian 12's default theme and fonts). Start-up work that moves
 // out of the first frame or is done another way must leave this picture as it is. The clock's
-// pickers show the time the test runs at, so they are painted over in both.
+// pickers show the time the test runs at, so they are painted over in both. A change meant to
+// alter the first frame brings a new picture: each run writes the frame it saw (the failure
+// message says where), to be looked at and copied over tests/gui/first_frame.png.
 
 namespace kestro::test {
 namespace {
