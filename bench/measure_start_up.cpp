@@ -114,8 +114,9 @@ std::optional<pid_t> windowPid(Display* display, Window window) {
 
 // Waits for a top-level window of `pid` to be mapped; nullopt when the program ends first or
 // nothing appears within the timeout.
-std::optional<Window> waitForMappedWindow(Display* display, pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
+std::optional<Window> waitForMappedWindow(Display* display, pid_t pid,
+                                          std::chrono::seconds timeout = std::chrono::seconds(30)) {
+  const auto deadline = Clock::now() + timeout;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   while (Clock::now() < deadline) {
     while (XPending(display) > 0) {
@@ -245,7 +246,9 @@ std::optional<double> instructionsToWindow(Display* display, const char* program
              std::string("--callgrind-out-file=") + outputName, program});
   std::optional<double> instructions;
   if (pid) {
-    const std::optional<Window> window = waitForMappedWindow(display, *pid);
+    // Callgrind runs a program some fifty times slower.
+    const std::optional<Window> window =
+        waitForMappedWindow(display, *pid, std::chrono::seconds(300));
     kill(*pid, window ? SIGTERM : SIGKILL);
     waitpid(*pid, nullptr, 0);
     std::ifstream counts(outputName);
@@ -349,12 +352,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A count that cannot be taken leaves its line out; the times stand without it.
   std::vector<double> instructions;
   if (valgrindInstalled()) {
     for (const char* program : programs) {
       const std::optional<double> count = instructionsToWindow(display, program, glProbe);
       if (!count) {
-        return 1;
+        instructions.clear();
+        break;
       }
       instructions.push_back(*count);
     }
