@@ -1,15 +1,20 @@
-// Measures how soon a program's window is on screen and what starting up costs, against a
-// reference program, from outside: each run is exec'd fresh and watched on the X server.
+// Measures how soon a program's window is on screen and what starting up costs, against reference
+// programs, from outside: each run is exec'd fresh and watched on the X server.
 //
-//   measure_start_up [--runs N] [--settle MS] [--gl-probe] REFERENCE PROGRAM
+//   measure_start_up [--runs N] [--settle MS] [--gl-probe] PROGRAM REFERENCE...
 //
 // For each run: the time from exec to the program's first top-level window being mapped (the
 // server's MapNotify, seen the moment it happens, no polling), the CPU time the program has used
 // by then (user + system, all threads, from /proc), and after the window has stood for --settle
 // milliseconds it is closed as a window manager would (WM_DELETE_WINDOW) and the program's total
-// CPU time and peak resident memory are taken from wait4. The two programs run alternately, in
-// alternating order, after one warm-up run each that is not counted; then the medians and the
-// program's ratios to the reference are printed.
+// CPU time and peak resident memory are taken from wait4. The programs run in turn, each round in
+// another order, after one warm-up run each that is not counted; then the medians and the
+// program's ratio to each reference are printed.
+//
+// Where valgrind is installed, each program then runs once more under callgrind, which counts the
+// instructions it executes from exec until its window is mapped: a figure that, unlike the times,
+// does not move with the load of a shared machine. The program is ended the moment its window
+// maps, and callgrind writes its count as it ends.
 //
 // The first GTK program on a display probes OpenGL to choose its visuals (here through Mesa's
 // software renderer: tens of MiB and a good part of the CPU time) and leaves what it found on the
@@ -109,8 +114,9 @@ std::optional<pid_t> windowPid(Display* display, Window window) {
 
 // Waits for a top-level window of `pid` to be mapped; nullopt when the program ends first or
 // nothing appears within the timeout.
-std::optional<Window> waitForMappedWindow(Display* display, pid_t pid) {
-  const auto deadline = Clock::now() + std::chrono::seconds(30);
+std::optional<Window> waitForMappedWindow(Display* display, pid_t pid,
+                                          std::chrono::seconds timeout = std::chrono::seconds(30)) {
+  const auto deadline = Clock::now() + timeout;
   pollfd connection{ConnectionNumber(display), POLLIN, 0};
   while (Clock::now() < deadline) {
     while (XPending(display) > 0) {
@@ -164,35 +170,49 @@ void forgetGtkVisuals(Display* display) {
   XDeleteProperty(display, DefaultRootWindow(display), XInternAtom(display, "GDK_VISUALS", False));
 }
 
-std::optional<Run> runOnce(Display* display, const char* program, int settleMs, bool glProbe) {
-  if (glProbe) {
-    forgetGtkVisuals(display);
-  }
-  // Events left from the previous run must not be taken for this one's.
-  XSync(display, True);
-  const Clock::time_point start = Clock::now();
+// Starts `command` (its first word the program) and returns its process id.
+std::optional<pid_t> start(const std::vector<std::string>& command) {
   const pid_t pid = fork();
   if (pid < 0) {
     std::perror("fork");
     return std::nullopt;
   }
   if (pid == 0) {
-    execl(program, program, static_cast<char*>(nullptr));
-    std::perror(program);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) {
+      arguments.push_back(const_cast<char*>(word.c_str()));
+    }
+    arguments.push_back(nullptr);
+    execvp(arguments[0], arguments.data());
+    std::perror(arguments[0]);
     _exit(127);
   }
-  const std::optional<Window> window = waitForMappedWindow(display, pid);
-  const double windowMs = millisecondsSince(start);
-  const std::optional<double> cpuToWindow = cpuMillisecondsOf(pid);
+  return pid;
+}
+
+std::optional<Run> runOnce(Display* display, const char* program, int settleMs, bool glProbe) {
+  if (glProbe) {
+    forgetGtkVisuals(display);
+  }
+  // Events left from the previous run must not be taken for this one's.
+  XSync(display, True);
+  const Clock::time_point started = Clock::now();
+  const std::optional<pid_t> pid = start({program});
+  if (!pid) {
+    return std::nullopt;
+  }
+  const std::optional<Window> window = waitForMappedWindow(display, *pid);
+  const double windowMs = millisecondsSince(started);
+  const std::optional<double> cpuToWindow = cpuMillisecondsOf(*pid);
   if (!window || !cpuToWindow) {
     std::fprintf(stderr, "%s: no window appeared\n", program);
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    kill(*pid, SIGKILL);
+    waitpid(*pid, nullptr, 0);
     return std::nullopt;
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
   askToClose(display, *window);
-  const std::optional<rusage> usage = waitForExit(pid);
+  const std::optional<rusage> usage = waitForExit(*pid);
   if (!usage) {
     std::fprintf(stderr, "%s: did not close cleanly\n", program);
     return std::nullopt;
@@ -200,6 +220,49 @@ std::optional<Run> runOnce(Display* display, const char* program, int settleMs, 
   return Run{windowMs, *cpuToWindow,
              millisecondsOf(usage->ru_utime) + millisecondsOf(usage->ru_stime),
              static_cast<double>(usage->ru_maxrss) / 1024.0};
+}
+
+bool valgrindInstalled() {
+  return std::system("valgrind --version >/dev/null 2>&1") == 0;
+}
+
+// The instructions `program` executes from exec until its window is mapped, in millions, counted
+// by callgrind. The program is stopped by a signal the moment the window maps; callgrind adds the
+// few it runs before the signal lands and writes its totals as the program ends.
+std::optional<double> instructionsToWindow(Display* display, const char* program, bool glProbe) {
+  if (glProbe) {
+    forgetGtkVisuals(display);
+  }
+  XSync(display, True);
+  char outputName[] = "/tmp/measure_start_up.callgrind.XXXXXX";
+  const int output = mkstemp(outputName);
+  if (output < 0) {
+    std::perror("mkstemp");
+    return std::nullopt;
+  }
+  close(output);
+  const std::optional<pid_t> pid =
+      start({"valgrind", "--tool=callgrind", "-q",
+             std::string("--callgrind-out-file=") + outputName, program});
+  std::optional<double> instructions;
+  if (pid) {
+    // Callgrind runs a program some fifty times slower.
+    const std::optional<Window> window =
+        waitForMappedWindow(display, *pid, std::chrono::seconds(300));
+    kill(*pid, window ? SIGTERM : SIGKILL);
+    waitpid(*pid, nullptr, 0);
+    std::ifstream counts(outputName);
+    for (std::string line; std::getline(counts, line);) {
+      if (window && line.starts_with("totals: ")) {
+        instructions = std::stod(line.substr(8)) / 1e6;
+      }
+    }
+  }
+  unlink(outputName);
+  if (!instructions) {
+    std::fprintf(stderr, "%s: no instruction count under callgrind\n", program);
+  }
+  return instructions;
 }
 
 double median(std::vector<double> values) {
@@ -229,7 +292,8 @@ void printRun(const std::string& name, int number, const Run& run) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: measure_start_up [--runs N] [--settle MS] [--gl-probe] REFERENCE PROGRAM\n");
+               "usage: measure_start_up [--runs N] [--settle MS] [--gl-probe] PROGRAM "
+               "REFERENCE...\n");
   return 2;
 }
 
@@ -251,10 +315,11 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (argc - argument != 2 || runs < 1 || settleMs < 0) {
+  if (argc - argument < 2 || runs < 1 || settleMs < 0) {
     return usage();
   }
-  const std::vector<const char*> programs{argv[argument], argv[argument + 1]};
+  // The program first, then its references.
+  const std::vector<const char*> programs(argv + argument, argv + argc);
 
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
@@ -276,8 +341,8 @@ int main(int argc, char** argv) {
   std::vector<std::vector<Run>> results(programs.size());
   for (int round = 0; round < runs; ++round) {
     for (std::size_t turn = 0; turn < programs.size(); ++turn) {
-      // Alternate which goes first, so neither always runs right after the other.
-      const std::size_t which = round % 2 == 0 ? turn : programs.size() - 1 - turn;
+      // Each round starts with another program, so none always runs right after the same one.
+      const std::size_t which = (turn + static_cast<std::size_t>(round)) % programs.size();
       const std::optional<Run> run = runOnce(display, programs[which], settleMs, glProbe);
       if (!run) {
         return 1;
@@ -286,8 +351,43 @@ int main(int argc, char** argv) {
       printRun(baseName(programs[which]), round + 1, *run);
     }
   }
+
+  // A count that cannot be taken leaves its line out; the times stand without it.
+  std::vector<double> instructions;
+  if (valgrindInstalled()) {
+    for (const char* program : programs) {
+      const std::optional<double> count = instructionsToWindow(display, program, glProbe);
+      if (!count) {
+        instructions.clear();
+        break;
+      }
+      instructions.push_back(*count);
+    }
+  }
   XCloseDisplay(display);
 
+  std::printf("\nmedians of %d runs each, window left up %d ms before closing, %s\n", runs,
+              settleMs,
+              glProbe ? "each run probing OpenGL as the first GTK program on a display does"
+                      : "OpenGL already probed by an earlier GTK program");
+  std::printf("%-26s", "");
+  for (const char* program : programs) {
+    std::printf(" %13s", baseName(program).substr(0, 13).c_str());
+  }
+  for (std::size_t reference = 1; reference < programs.size(); ++reference) {
+    std::printf(" %14s", ("/ " + baseName(programs[reference])).substr(0, 14).c_str());
+  }
+  std::printf("\n");
+  const auto printLine = [&programs](const char* name, const std::vector<double>& values) {
+    std::printf("%-26s", name);
+    for (const double value : values) {
+      std::printf(" %13.1f", value);
+    }
+    for (std::size_t reference = 1; reference < programs.size(); ++reference) {
+      std::printf(" %14.2f", values[0] / values[reference]);
+    }
+    std::printf("\n");
+  };
   struct Measure {
     const char* name;
     double Run::*field;
@@ -296,17 +396,15 @@ int main(int argc, char** argv) {
                                       {"CPU to window (ms)", &Run::cpuToWindowMs},
                                       {"CPU in all (ms)", &Run::cpuTotalMs},
                                       {"peak RSS (MiB)", &Run::peakRssMiB}};
-  std::printf("\nmedians of %d runs each, window left up %d ms before closing, %s\n", runs,
-              settleMs,
-              glProbe ? "each run probing OpenGL as the first GTK program on a display does"
-                      : "OpenGL already probed by an earlier GTK program");
-  std::printf("%-22s %14s %14s %8s\n", "", baseName(programs[0]).c_str(),
-              baseName(programs[1]).c_str(), "ratio");
   for (const Measure& measure : measures) {
-    const double reference = medianOf(results[0], measure.field);
-    const double program = medianOf(results[1], measure.field);
-    std::printf("%-22s %14.1f %14.1f %8.2f\n", measure.name, reference, program,
-                program / reference);
+    std::vector<double> values;
+    for (const std::vector<Run>& runsOfOne : results) {
+      values.push_back(medianOf(runsOfOne, measure.field));
+    }
+    printLine(measure.name, values);
+  }
+  if (!instructions.empty()) {
+    printLine("instructions to window (M)", instructions);
   }
   return 0;
 }

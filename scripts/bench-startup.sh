@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Measures how soon the tool's window is up and what starting up costs, side by side with a bare
-# wxWidgets dialog built against the same wxWidgets, and how long the first switch to each tab
-# takes. Both programs are built in Release and run alternately under Xvfb with a D-Bus session.
+# Measures how soon the tool's window is up and what starting up costs, side by side with two
+# references: the tool's first screen written directly in GTK (the floor) and a bare wxWidgets
+# dialog built against the same wxWidgets; and how long the first switch to each tab takes. All
+# three are built in Release and run in turn under Xvfb with a D-Bus session; where valgrind is
+# installed, callgrind counts each one's instructions up to its window.
 #
-#   scripts/bench-startup.sh [--runs N] [--build-dir DIR]
+#   scripts/bench-startup.sh [--runs N] [--build-dir DIR] [--gl-probe]
 #
-# N runs of each program (10 by default) in two settings: as on a desktop where a GTK program has
-# run before, then with every run probing OpenGL as the first GTK program on a display does.
+# N runs of each program (10 by default) as on a desktop where a GTK program has run before; with
+# --gl-probe, then N more with every run probing OpenGL as the first GTK program on a display does.
 # Then N fresh starts of the tool, each timing its first switch to every tab. It prints figures
 # and never fails on a time: only a program that cannot be built or run fails it.
 set -euo pipefail
@@ -14,11 +16,13 @@ cd "$(dirname "$0")/.."
 
 runs=10
 build=build-bench
+gl_probe=0
 while (($# > 0)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --build-dir) build=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--build-dir DIR]" >&2; exit 2 ;;
+    --gl-probe) gl_probe=1; shift ;;
+    *) echo "usage: $0 [--runs N] [--build-dir DIR] [--gl-probe]" >&2; exit 2 ;;
   esac
 done
 
@@ -31,21 +35,24 @@ if [[ -f "$build/CMakeCache.txt" ]]; then
 else
   cmake --preset build-bench -B "$build" >/dev/null
 fi
-cmake --build "$build" -j "$(nproc)" --target kestro-config bare_dialog measure_start_up \
-  first_tab_switch
+cmake --build "$build" -j "$(nproc)" --target kestro-config gtk_floor bare_dialog \
+  measure_start_up first_tab_switch
 
 echo "Machine load before the runs: $(uptime)"
-export BENCH_DIR="$build" RUNS="$runs"
+export BENCH_DIR="$build" RUNS="$runs" GL_PROBE="$gl_probe"
 # shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
 source scripts/lib/xvfb.sh
 "${xvfb_run[@]}" dbus-run-session -- bash -c '
   set -euo pipefail
   measure=("$BENCH_DIR/bench/measure_start_up" --runs "$RUNS")
-  programs=("$BENCH_DIR/bench/bare_dialog" "$BENCH_DIR/src/gui/kestro-config")
+  programs=("$BENCH_DIR/src/gui/kestro-config" "$BENCH_DIR/bench/gtk_floor"
+            "$BENCH_DIR/bench/bare_dialog")
   echo
   "${measure[@]}" "${programs[@]}"
-  echo
-  "${measure[@]}" --gl-probe "${programs[@]}"
+  if ((GL_PROBE)); then
+    echo
+    "${measure[@]}" --gl-probe "${programs[@]}"
+  fi
   echo
   echo "First switch to each tab, ms from the click on the tab to its page drawn, $RUNS starts"
   echo "(wall time, then the CPU time the tool spent in the same span):"

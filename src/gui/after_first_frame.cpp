@@ -6,9 +6,11 @@
 
 namespace kestro::gui {
 
-AfterFirstFrame::AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps)
+AfterFirstFrame::AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps,
+                                 std::vector<std::function<void()>> firstSteps)
     : window_(window),
-      steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())) {
+      steps_(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end())),
+      firstSteps_(std::move(firstSteps)) {
   window_.Bind(wxEVT_PAINT, &AfterFirstFrame::OnPaint, this);
   window_.Bind(wxEVT_IDLE, &AfterFirstFrame::OnIdle, this);
 }
@@ -22,6 +24,14 @@ AfterFirstFrame::~AfterFirstFrame() {
 void AfterFirstFrame::OnPaint(wxPaintEvent& event) {
   drawn_ = true;
   window_.Unbind(wxEVT_PAINT, &AfterFirstFrame::OnPaint, this);
+  if (!firstSteps_.empty()) {
+    beforeInput_.emplace([this] {
+      for (const std::function<void()>& step : firstSteps_) {
+        step();
+      }
+      firstSteps_.clear();
+    });
+  }
   event.Skip();
 }
 

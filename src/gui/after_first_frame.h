@@ -5,7 +5,10 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "gui/before_input.h"
 
 namespace kestro::gui {
 
@@ -13,10 +16,13 @@ namespace kestro::gui {
 // frame, the steps run one per idle turn of the running event loop (never inside a yield), in the
 // order given: the first frame never waits for them, and input that arrives meanwhile waits for
 // one step at most. Made before the window is shown. A step the user needs sooner must be safe to
-// run early too; any step left when the window closes is not run.
+// run early too; any step left when the window closes is not run. `firstSteps`, work the user or a
+// screen reader must not find missing, run together right after the first frame, ahead of any
+// input (see BeforeInput).
 class AfterFirstFrame {
  public:
-  AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps);
+  AfterFirstFrame(wxWindow& window, std::vector<std::function<void()>> steps,
+                  std::vector<std::function<void()>> firstSteps = {});
   ~AfterFirstFrame();
   AfterFirstFrame(const AfterFirstFrame&) = delete;
   AfterFirstFrame& operator=(const AfterFirstFrame&) = delete;
@@ -28,6 +34,8 @@ class AfterFirstFrame {
 
   wxWindow& window_;
   std::deque<std::function<void()>> steps_;
+  std::vector<std::function<void()>> firstSteps_;
+  std::optional<BeforeInput> beforeInput_;
   bool drawn_ = false;
   bool listening_ = true;
 };

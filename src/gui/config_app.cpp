@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "gui/layout_direction.h"
 #include "gui/main_dialog.h"
 #include "gui/resources.h"
 #include "gui/theme_indicators.h"
@@ -37,6 +38,10 @@ int ConfigApp::OnRun() {
   }
   dialog.ShowModal();
   return 0;
+}
+
+wxLayoutDirection ConfigApp::GetLayoutDirection() const {
+  return toolkitLayoutDirection();
 }
 
 }  // namespace kestro::gui

@@ -20,6 +20,8 @@ class ConfigApp : public wxApp {
   bool OnInit() override;
   // The exit status is 0 however the dialog was closed.
   int OnRun() override;
+  // The toolkit's own direction (see layout_direction.h).
+  wxLayoutDirection GetLayoutDirection() const override;
 
  private:
   std::optional<std::filesystem::path> startFile_;

@@ -28,11 +28,10 @@ wxTimePickerCtrl& laidOutTimePicker(wxWindow& controls) {
 }  // namespace
 
 GeneralPage::GeneralPage(wxWindow& tabControl)
-    : SettingsPage(tabControl, "general_page"),
+    // Its controls come with the first frame; the main dialog describes them right after it.
+    : SettingsPage(tabControl, "general_page", Readers::describeLater),
       languageBox_(general_page_ids::languageList),
-      logic_(buttons_, languageBox_, datePicker_, timePicker_) {
-  controls();
-}
+      logic_(buttons_, languageBox_, datePicker_, timePicker_) {}
 
 void GeneralPage::attach(wxWindow& controls) {
   buttons_.attach(controls);

@@ -8,8 +8,8 @@
 
 namespace kestro::gui {
 
-// The "General Settings" page. It is the page shown at start-up, so it builds its controls at
-// once.
+// The "General Settings" page. It is the page shown at start-up, so the main dialog builds its
+// controls with the window, once the page is in its tab.
 class GeneralPage : public SettingsPage {
  public:
   explicit GeneralPage(wxWindow& tabControl);

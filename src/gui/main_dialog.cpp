@@ -14,6 +14,7 @@
 #include "app/start_up.h"
 #include "device/device_enumeration.h"
 #include "gui/about_dialog.h"
+#include "gui/accessible_layout.h"
 #include "gui/control_ids.h"
 #include "gui/readable_status_line.h"
 #include "gui/reading_order.h"
@@ -52,7 +53,7 @@ class SettingsFileDrop : public wxFileDropTarget {
 }  // namespace
 
 MainDialog::MainDialog()
-    : ResourceDialog(nullptr, "main_dialog", {404, 300}),
+    : ResourceDialog(nullptr, "main_dialog", {404, 300}, Readers::describeLater),
       tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
@@ -81,16 +82,15 @@ void MainDialog::showHeader() {
   // switchers, come once the window is up.
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
-  controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
   // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
 }
 
 void MainDialog::addPages() {
-  // The General page builds its controls now, being the page shown first; every other page
-  // builds them once the window is up and idle, or when it is first shown if that comes sooner
-  // (see SettingsPage::controls).
+  // The General page builds its controls with the window, being the page shown first; every
+  // other page builds them once the window is up and idle, or when it is first shown if that
+  // comes sooner (see SettingsPage::controls).
   generalPage_ = new GeneralPage(tabControl_);
   photoPage_ = new PhotoPage(tabControl_);
   video1080Page_ = new Video1080Page(tabControl_);
@@ -115,6 +115,9 @@ void MainDialog::addPages() {
     tabControl_.AddPage(tab.page, tab.text);
   }
   tabControl_.ChangeSelection(0);
+  // Only once its page is in the tab: GTK moves a page into its tab by taking it out of the window
+  // and putting it back, and would style a page that had its controls all over again.
+  generalPage_->controls();
 }
 
 void MainDialog::bindEvents() {
@@ -160,7 +163,14 @@ void MainDialog::finishAfterFirstFrame() {
     laterSteps.emplace_back([this, tab] { page(tab).controls(); });
   }
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
-  afterFirstFrame_.emplace(*this, std::move(laterSteps));
+  // What a screen reader is told about the first screen, and the logo for high-density screens
+  // (the layout's own logo is the one at scale 1), right after the first frame and before input.
+  std::vector<std::function<void()>> firstSteps{[this] {
+    describeForReaders(*this, "main_dialog");
+    describeForReaders(generalPage_->controls(), "general_page");
+    controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
+  }};
+  afterFirstFrame_.emplace(*this, std::move(laterSteps), std::move(firstSteps));
 }
 
 // After a switch of tabs by the keyboard the keyboard is on the page shown, where Tab would enter

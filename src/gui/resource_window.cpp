@@ -8,6 +8,7 @@
 
 #include "gui/accessible_layout.h"
 #include "gui/reading_order.h"
+#include "gui/resources.h"
 
 namespace kestro::gui {
 namespace {
@@ -37,22 +38,28 @@ void growToWhatControlsNeed(wxWindow& parent) {
 
 }  // namespace
 
-ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName) {
+ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers readers) {
+  makeLayoutAvailable(resourceName);
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
   growToWhatControlsNeed(*this);
-  describeForReaders(*this, resourceName);
   putInReadingOrder(*this);
+  if (readers == Readers::describeNow) {
+    describeForReaders(*this, resourceName);
+  }
 }
 
 ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
-                               wxSize clientSizeInDialogUnits) {
+                               wxSize clientSizeInDialogUnits, Readers readers) {
+  makeLayoutAvailable(resourceName);
   if (!wxXmlResource::Get()->LoadDialog(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
   growToWhatControlsNeed(*this);
-  describeForReaders(*this, resourceName);
+  if (readers == Readers::describeNow) {
+    describeForReaders(*this, resourceName);
+  }
   SetClientSize(ConvertDialogToPixels(clientSizeInDialogUnits));
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {

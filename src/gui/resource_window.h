@@ -5,10 +5,14 @@
 
 namespace kestro::gui {
 
+// When the controls of a layout are described for screen readers (see accessible_layout.h): as
+// they are built, or by the window's owner, once the first frame is drawn, for the first screen.
+enum class Readers { describeNow, describeLater };
+
 // A panel built from a compiled-in layout: a settings page's controls.
 class ResourcePanel : public wxPanel {
  public:
-  ResourcePanel(wxWindow* parent, const char* resourceName);
+  ResourcePanel(wxWindow* parent, const char* resourceName, Readers readers = Readers::describeNow);
 };
 
 // A dialog built from a compiled-in layout, sized to `clientSizeInDialogUnits`. Esc closes it,
@@ -20,7 +24,8 @@ class ResourceDialog : public wxDialog {
   bool Layout() override;
 
  protected:
-  ResourceDialog(wxWindow* parent, const char* resourceName, wxSize clientSizeInDialogUnits);
+  ResourceDialog(wxWindow* parent, const char* resourceName, wxSize clientSizeInDialogUnits,
+                 Readers readers = Readers::describeNow);
 };
 
 // The layouts are compiled in, so a control that is missing or of another kind is a defect of the

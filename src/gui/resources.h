@@ -3,11 +3,17 @@
 #include <wx/bmpbndl.h>
 #include <wx/iconbndl.h>
 
+#include <string_view>
+
 namespace kestro::gui {
 
-// Makes the layouts and artwork compiled into the program available. Call once, before the first
-// window is made.
+// Makes the artwork and the layouts of the first screen compiled into the program available. Call
+// once, before the first window is made.
 void loadResources();
+
+// Makes the compiled-in layout named `layout` available: the first screen's are from the start;
+// the others, which the first screen does not need, are all read the first time one is asked for.
+void makeLayoutAvailable(std::string_view layout);
 
 // The application icon in every size it was rendered at, up to `largestSize` pixels.
 wxIconBundle applicationIcons(int largestSize = 256);

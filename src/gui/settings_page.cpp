@@ -6,14 +6,14 @@
 
 namespace kestro::gui {
 
-SettingsPage::SettingsPage(wxWindow& tabControl, const char* layoutName)
-    : wxPanel(&tabControl), layoutName_(layoutName) {
+SettingsPage::SettingsPage(wxWindow& tabControl, const char* layoutName, Readers readers)
+    : wxPanel(&tabControl), layoutName_(layoutName), readers_(readers) {
   SetSizer(new wxBoxSizer(wxVERTICAL));
 }
 
 wxWindow& SettingsPage::controls() {
   if (controls_ == nullptr) {
-    controls_ = new ResourcePanel(this, layoutName_);
+    controls_ = new ResourcePanel(this, layoutName_, readers_);
     GetSizer()->Add(controls_, 1, wxEXPAND);
     Layout();
     attach(*controls_);

@@ -2,6 +2,8 @@
 
 #include <wx/panel.h>
 
+#include "gui/resource_window.h"
+
 namespace kestro::gui {
 
 // One tab's page. The page object, its logic and the adapters that serve the logic its controls
@@ -16,13 +18,15 @@ class SettingsPage : public wxPanel {
   wxWindow& controls();
 
  protected:
-  SettingsPage(wxWindow& tabControl, const char* layoutName);
+  SettingsPage(wxWindow& tabControl, const char* layoutName,
+               Readers readers = Readers::describeNow);
 
   // Hands freshly built controls to the page's adapters, which put on them the state they kept.
   virtual void attach(wxWindow& controls) = 0;
 
  private:
   const char* layoutName_;
+  Readers readers_;
   wxWindow* controls_ = nullptr;
 };
 

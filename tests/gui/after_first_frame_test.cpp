@@ -39,6 +39,25 @@ TEST(AfterFirstFrame, StepsRunInOrderOnePerIdleTurnOnlyOnceTheWindowIsDrawn) {
   pump();
 }
 
+// Work a reader must not find missing runs as soon as the first frame is done, in the toolkit's
+// own dispatch (here a yield), ahead of the idle steps; and once only.
+TEST(AfterFirstFrame, FirstStepsRunRightAfterTheFirstFrameAheadOfTheIdleSteps) {
+  auto& frame = *new wxFrame(nullptr, wxID_ANY, "after the first frame");
+  std::vector<int> ran;
+  gui::AfterFirstFrame later(frame, {[&ran] { ran.push_back(2); }}, {[&ran] { ran.push_back(1); }});
+  idleTurn();
+  EXPECT_TRUE(ran.empty()) << "a step ran before the window was drawn";
+  showAndDraw(frame);
+  EXPECT_EQ(ran, std::vector<int>{1});
+  idleTurn();
+  frame.Refresh();
+  pump();
+  idleTurn();
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+  frame.Destroy();
+  pump();
+}
+
 // Idle time outside a running event loop, and a yield inside one, are not the loop's idle turns.
 TEST(AfterFirstFrame, NoStepRunsOutsideTheEventLoopsOwnIdleTurns) {
   auto& frame = *new wxFrame(nullptr, wxID_ANY, "after the first frame");

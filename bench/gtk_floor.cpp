@@ -1,0 +1,249 @@
+// The floor the tool's start-up is measured against: the tool's first screen written directly in
+// GTK 3, with no wxWidgets between. It shows what the tool's window shows on its first frame (the
+// logo from the same artwork, the header, the read-only status line, the five tabs of which only
+// General is filled, its framed groups with their radio buttons and each group's hidden no-choice
+// button, the language list, the date and time pickers built of the parts wx builds them of on
+// GTK, the five buttons with the keyboard on "Load") and takes the same start-up measures as the
+// tool: no OpenGL probe, fontconfig loaded beside GTK's start, the theme's pre-rendered radio
+// marks. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
+#include <fontconfig/fontconfig.h>
+#include <gtk/gtk.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "floor_logo.h"
+
+namespace {
+
+// Dialog units, as the layouts give them: a quarter of the font's average character width across,
+// an eighth of its height down.
+struct DialogUnits {
+  double charWidth;
+  double charHeight;
+  int x(int units) const { return static_cast<int>(units * charWidth / 4.0); }
+  int y(int units) const { return static_cast<int>(units * charHeight / 8.0); }
+};
+
+DialogUnits measureDialogUnits(GtkWidget* widget) {
+  PangoLayout* layout = gtk_widget_create_pango_layout(
+      widget, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  int width = 0;
+  int height = 0;
+  pango_layout_get_pixel_size(layout, &width, &height);
+  g_object_unref(layout);
+  // Whole pixels, as wx takes them.
+  return {static_cast<double>((width / 26 + 1) / 2), static_cast<double>(height)};
+}
+
+struct Place {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+void put(GtkWidget* fixed, GtkWidget* child, const DialogUnits& units, Place place) {
+  if (place.width > 0) {
+    gtk_widget_set_size_request(child, units.x(place.width), units.y(place.height));
+  }
+  gtk_fixed_put(GTK_FIXED(fixed), child, units.x(place.x), units.y(place.y));
+}
+
+void putFrame(GtkWidget* page, const DialogUnits& units, const char* label, Place place) {
+  put(page, gtk_frame_new(label), units, place);
+}
+
+struct Choice {
+  const char* label;
+  Place place;
+};
+
+// A radio group with its start-up choice, ended by a hidden button that lets a program show no
+// choice.
+template <std::size_t count>
+void putRadioGroup(GtkWidget* page, const DialogUnits& units,
+                   const std::array<Choice, count>& choices, std::size_t chosen = 0) {
+  GSList* group = nullptr;
+  GtkWidget* start = nullptr;
+  for (const Choice& choice : choices) {
+    GtkWidget* button = gtk_radio_button_new_with_label(group, choice.label);
+    group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(button));
+    put(page, button, units, choice.place);
+    if (&choice == &choices[chosen]) {
+      start = button;
+    }
+  }
+  GtkWidget* none = gtk_radio_button_new_with_label(group, "");
+  gtk_widget_set_no_show_all(none, TRUE);
+  gtk_fixed_put(GTK_FIXED(page), none, 0, 0);
+  gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(start), TRUE);
+}
+
+// wx builds its date picker on GTK of a text field and a button that drops a calendar down, and
+// its time picker of a text field and spin arrows.
+void putDatePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+  GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
+  GDateTime* now = g_date_time_new_now_local();
+  gchar* text = g_date_time_format(now, "%m/%d/%Y");
+  gtk_entry_set_text(GTK_ENTRY(entry), text);
+  g_free(text);
+  g_date_time_unref(now);
+  gtk_box_pack_start(GTK_BOX(box), entry, TRUE, TRUE, 0);
+  GtkWidget* button = gtk_button_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
+  gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);
+  put(page, box, units, place);
+}
+
+void putTimePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
+  GtkWidget* entry = gtk_entry_new();
+  gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
+  GDateTime* now = g_date_time_new_now_local();
+  gchar* text = g_date_time_format(now, "%H:%M:%S");
+  gtk_entry_set_text(GTK_ENTRY(entry), text);
+  g_free(text);
+  g_date_time_unref(now);
+  gtk_box_pack_start(GTK_BOX(box), entry, TRUE, TRUE, 0);
+  GtkWidget* arrows = gtk_spin_button_new_with_range(0, 100, 1);
+  gtk_entry_set_width_chars(GTK_ENTRY(arrows), 0);
+  gtk_box_pack_start(GTK_BOX(box), arrows, FALSE, FALSE, 0);
+  put(page, box, units, place);
+}
+
+GtkWidget* generalPage(const DialogUnits& units) {
+  GtkWidget* page = gtk_fixed_new();
+  putFrame(page, units, "Language", {7, 3, 133, 27});
+  GtkWidget* languages = gtk_combo_box_text_new();
+  for (const char* name : {"English", "France", "Espana", "Portuguesa", "Deutschland", "Italy",
+                           "S Chinese", "T Chinese", "Russian", "Japanese"}) {
+    gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(languages), name);
+  }
+  gtk_combo_box_set_active(GTK_COMBO_BOX(languages), 0);
+  put(page, languages, units, {14, 12, 72, 12});
+  putFrame(page, units, "Date Setting", {7, 35, 133, 55});
+  putDatePicker(page, units, {14, 46, 118, 16});
+  putTimePicker(page, units, {14, 67, 117, 16});
+  putFrame(page, units, "Light Frequency", {180, 67, 125, 27});
+  putRadioGroup<2>(page, units, {{{"50Hz", {188, 78, 30, 10}}, {"60Hz", {228, 78, 33, 10}}}});
+  putFrame(page, units, "Auto Power Off", {7, 127, 133, 42});
+  putRadioGroup<5>(page, units,
+                   {{{"OFF", {14, 139, 28, 10}},
+                     {"30s", {59, 139, 28, 10}},
+                     {"45s", {103, 139, 28, 10}},
+                     {"1Min", {14, 153, 28, 10}},
+                     {"2Min", {59, 153, 28, 10}}}},
+                   1);
+  putFrame(page, units, "TV Mode", {180, 100, 125, 27});
+  putRadioGroup<2>(page, units, {{{"NTSC", {186, 113, 30, 10}}, {"PAL", {224, 113, 28, 10}}}});
+  putFrame(page, units, "Power On Auto Recording", {7, 95, 133, 27});
+  putRadioGroup<2>(page, units, {{{"ON", {15, 107, 21, 10}}, {"OFF", {55, 107, 29, 10}}}});
+  putFrame(page, units, "Video Type", {180, 3, 125, 27});
+  putRadioGroup<3>(
+      page, units,
+      {{{"MOV", {188, 14, 29, 10}}, {"AVI", {228, 14, 29, 10}}, {"MP4", {266, 14, 29, 10}}}});
+  putFrame(page, units, "Image Flip", {180, 35, 125, 27});
+  putRadioGroup<2>(page, units, {{{"OFF", {188, 46, 29, 10}}, {"ON", {228, 46, 26, 10}}}});
+  putFrame(page, units, "Date Format", {180, 132, 125, 27});
+  putRadioGroup<3>(
+      page, units,
+      {{{"YMD", {186, 144, 30, 10}}, {"MDY", {224, 144, 30, 10}}, {"DMY", {256, 144, 30, 10}}}});
+  return page;
+}
+
+GdkPixbuf* logo() {
+  GInputStream* bytes = g_memory_input_stream_new_from_data(floorLogo, sizeof floorLogo, nullptr);
+  GdkPixbuf* picture = gdk_pixbuf_new_from_stream(bytes, nullptr, nullptr);
+  g_object_unref(bytes);
+  return picture;
+}
+
+// The tool's own measure: the theme's pre-rendered marks for a chosen radio button.
+void drawIndicatorsCheaply() {
+  const std::string assets = "resource:///org/gtk/libgtk/theme/Adwaita/assets/";
+  std::string css;
+  for (const auto& [selector, image] : {std::pair{"check:checked", "check-symbolic"},
+                                        std::pair{"check:indeterminate", "dash-symbolic"},
+                                        std::pair{"radio:checked", "bullet-symbolic"},
+                                        std::pair{"radio:indeterminate", "dash-symbolic"}}) {
+    css += std::string(selector) + " { -gtk-icon-source: -gtk-recolor(url(\"" + assets + image +
+           ".symbolic.png\")); }\n";
+  }
+  GtkCssProvider* rules = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(rules, css.c_str(), -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(rules),
+                                            GTK_STYLE_PROVIDER_PRIORITY_SETTINGS + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("GDK_GL", "disable", 0);
+  std::thread fonts([] { FcInit(); });
+  gtk_init(&argc, &argv);
+  drawIndicatorsCheaply();
+
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), "KESTRO-HD Configuration Tool V1.46");
+  gtk_window_set_type_hint(GTK_WINDOW(window), GDK_WINDOW_TYPE_HINT_DIALOG);
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  g_signal_connect(window, "delete-event", G_CALLBACK(gtk_main_quit), nullptr);
+  const DialogUnits units = measureDialogUnits(window);
+  GtkWidget* fixed = gtk_fixed_new();
+  gtk_widget_set_size_request(fixed, units.x(404), units.y(300));
+  gtk_container_add(GTK_CONTAINER(window), fixed);
+
+  GtkWidget* notebook = gtk_notebook_new();
+  put(fixed, notebook, units, {7, 62, 390, 200});
+  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), generalPage(units),
+                           gtk_label_new("General Settings"));
+  for (const char* tab :
+       {"1080P Video Settings", "720P Video Settings", "Photo Settings", "Advanced Settings"}) {
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(), gtk_label_new(tab));
+  }
+
+  GtkWidget* status = gtk_entry_new();
+  gtk_editable_set_editable(GTK_EDITABLE(status), FALSE);
+  gtk_entry_set_text(GTK_ENTRY(status), "Please Plug KESTRO-HD Device!");
+  // Disabled so that it takes no focus, its text in the colour of enabled text.
+  gtk_widget_set_sensitive(status, FALSE);
+  GtkCssProvider* statusColour = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(statusColour, "entry { color: @theme_text_color; }", -1, nullptr);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(status),
+                                 GTK_STYLE_PROVIDER(statusColour),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(statusColour);
+  put(fixed, status, units, {7, 27, 390, 28});
+
+  GtkWidget* load = nullptr;
+  for (const auto& [label, place] :
+       {std::pair{"Load", Place{22, 269, 52, 18}}, std::pair{"Generate", Place{90, 269, 52, 18}},
+        std::pair{"Save profile...", Place{158, 269, 70, 18}},
+        std::pair{"Apply profile...", Place{244, 269, 70, 18}},
+        std::pair{"About", Place{330, 269, 52, 18}}}) {
+    GtkWidget* button = gtk_button_new_with_label(label);
+    put(fixed, button, units, place);
+    if (load == nullptr) {
+      load = button;
+    }
+  }
+
+  GtkWidget* header = gtk_label_new(nullptr);
+  gtk_label_set_markup(GTK_LABEL(header),
+                       "<span font_family=\"Arial\" size=\"12288\" weight=\"bold\">"
+                       "Settings for your KESTRO-HD camera</span>");
+  put(fixed, header, units, {97, 12, 193, 15});
+  GdkPixbuf* picture = logo();
+  put(fixed, gtk_image_new_from_pixbuf(picture), units, {15, 0, 0, 0});
+  g_object_unref(picture);
+
+  gtk_widget_show_all(window);
+  gtk_widget_grab_focus(load);
+  fonts.join();
+  gtk_main();
+  return EXIT_SUCCESS;
+}
