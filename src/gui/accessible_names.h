@@ -36,4 +36,7 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
 // The line reads as a status bar named `name`, whose every change of text is announced.
 void setLiveStatus(wxTextCtrl& line, const wxString& name);
 
+// `control` now reads as `text`, and readers announce the change without the user going there.
+void announceAs(wxWindow& control, const wxString& text);
+
 }  // namespace kestro::gui

@@ -242,4 +242,12 @@ void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   makeLive(object);
 }
 
+// A live region whose name is its whole text: a reader hears the name's change, and one that
+// follows live regions hears the label's new text.
+void announceAs(wxWindow& control, const wxString& text) {
+  AtkObject* object = accessibleOf(control);
+  makeLive(object);
+  atk_object_set_name(object, text.utf8_str());
+}
+
 }  // namespace kestro::gui

@@ -96,4 +96,10 @@ void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   reading.role = wxROLE_SYSTEM_STATUSBAR;
 }
 
+// Readers announce a name change of the object they are told about.
+void announceAs(wxWindow& control, const wxString& text) {
+  readAs(control).name = text;
+  wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, &control, wxOBJID_CLIENT, wxACC_SELF);
+}
+
 }  // namespace kestro::gui

@@ -1,0 +1,121 @@
+#include "gui/camera_indicator.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "app/file_access.h"
+#include "gui/accessible_names.h"
+
+namespace kestro::gui {
+namespace {
+
+enum class Presence { absent, noCard, card };
+
+// What the indicator says: a short first line, and the card's state under it.
+struct Wording {
+  Presence presence;
+  wxString firstLine;
+  wxString secondLine;
+  wxString oneLine;
+};
+
+wxString fromUtf8(const std::string& text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+Wording wordingOf(const CameraState& state) {
+  if (!state.present()) {
+    return {Presence::absent, "Camera not connected", "", "Camera not connected"};
+  }
+  const CameraCard* card = preferredCard(state.cards);
+  if (card == nullptr) {
+    return {Presence::noCard, "Camera connected", "Card not mounted",
+            "Camera connected, card not mounted"};
+  }
+  const wxString where = fromUtf8(displayPath(card->folder));
+  return {Presence::card, "Camera connected", "Card at " + where,
+          "Camera connected: card at " + where};
+}
+
+// A dot in the colour of the state: green with the card, amber without, grey without the camera.
+constexpr int dotSize = 14;
+
+wxBitmap dot(Presence presence) {
+  constexpr int size = dotSize;
+  const wxColour colour = presence == Presence::card     ? wxColour(46, 160, 67)
+                          : presence == Presence::noCard ? wxColour(219, 150, 20)
+                                                         : wxColour(140, 140, 140);
+  wxBitmap bitmap(size, size, 32);
+  bitmap.UseAlpha();
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxTRANSPARENT_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(colour.ChangeLightness(70)));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawEllipse(1, 1, size - 2, size - 2);
+  }
+  return bitmap;
+}
+
+wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
+  const wxRect line = statusLine.GetRect();
+  const int gap = dialog.ConvertDialogToPixels(wxSize(4, 0)).x;
+  const int margin = dialog.ConvertDialogToPixels(wxSize(7, 0)).x;
+  const int left = line.GetRight() + 1 + gap;
+  return {left, line.GetY(), dialog.GetClientSize().x - margin - left, line.GetHeight()};
+}
+
+}  // namespace
+
+CameraIndicator::CameraIndicator(wxWindow& dialog, const wxWindow& statusLine)
+    : wxPanel(&dialog, wxID_ANY, roomBeside(dialog, statusLine).GetPosition(),
+              roomBeside(dialog, statusLine).GetSize()),
+      icon_(*new wxStaticBitmap(this, wxID_ANY, wxNullBitmap)),
+      label_(*new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)) {
+  const wxSize room = GetClientSize();
+  const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
+  icon_.SetSize(0, (room.y - dotSize) / 2, dotSize, dotSize);
+  label_.SetSize(iconRoom, 0, room.x - iconRoom, room.y);
+  setAccessibleName(*this, "Camera");
+}
+
+CameraIndicator::~CameraIndicator() {
+  watcher_.reset();
+}
+
+void CameraIndicator::startWatching(CameraWatcher::Look look) {
+  watcher_ = std::make_unique<CameraWatcher>(std::move(look), [this](const CameraState& state) {
+    CallAfter([this, state] { show(state); });
+  });
+}
+
+void CameraIndicator::show(const CameraState& state) {
+  // Why the camera is not seen, for whoever points at the indicator.
+  if (state.present()) {
+    label_.UnsetToolTip();
+  } else {
+    label_.SetToolTip(fromUtf8(whyNoCamera(state.search)));
+  }
+  const Wording wording = wordingOf(state);
+  // A change that the indicator does not show (a file appearing on the card) is not announced.
+  if (wording.oneLine == text_) {
+    return;
+  }
+  text_ = wording.oneLine;
+  icon_.SetBitmap(dot(wording.presence));
+  label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
+                                             : wording.firstLine + "\n" + wording.secondLine);
+  // The text stands in the middle of the indicator's height, as the dot does.
+  const wxRect room(GetClientSize());
+  label_.InvalidateBestSize();
+  const int height = std::min(label_.GetBestSize().y, room.height);
+  label_.SetSize(label_.GetPosition().x, (room.height - height) / 2, label_.GetSize().x, height);
+  announceAs(label_, text_);
+}
+
+}  // namespace kestro::gui
