@@ -93,8 +93,11 @@ class TwoClicks(WithCard):
         self.tool.confirm_file_dialog("Save As")
         self.assertIn("already exists", self.tool.take_question(answer="Yes"))
         self.assertTrue(self.tool.no_message_within(1.0))
-        written = on_card.read_bytes()
-        self.assertEqual(sf.field(written, "photoSize"), 0)
+        # What the terminal tool writes for the same file and change.
+        original = self.write("original.bin", sf.whole_file())
+        expected = self.folder / "expected.bin"
+        terminal("set", original, "photo.photo_size=640x480", "-o", expected)
+        self.assertEqual(on_card.read_bytes(), expected.read_bytes())
         self.assertEqual(sorted(p.name for p in self.card.iterdir()), ["DIRUVAVER.bin"])
 
 
