@@ -2,27 +2,36 @@
 # Measures what watching the camera costs: one look at the device tree (a typical tree, one of
 # 10,000 entries and this machine's own), then the CPU time of the open window, idle for a minute
 # with the camera and its card simulated on a bus of 30 other devices, scaled to an hour. Builds
-# in Release (build-bench), runs under Xvfb in a private mount namespace (needs root). It prints
-# figures and never fails on a time.
+# in Release (build-bench, or the build folder given), runs under Xvfb in a private mount
+# namespace (needs root). It prints figures and never fails on a time.
 #
-#   scripts/bench-camera.sh [--seconds N]
+#   scripts/bench-camera.sh [--seconds N] [--build-dir DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
-if [[ ${1:-} == --seconds ]]; then
-  seconds=$2
-fi
+build=build-bench
+while (($# > 0)); do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --build-dir) build=$2; shift 2 ;;
+    *) echo "usage: $0 [--seconds N] [--build-dir DIR]" >&2; exit 2 ;;
+  esac
+done
 if ((EUID != 0)); then
   echo "The simulated camera needs a private mount namespace, which needs root." >&2
   exit 1
 fi
-if [[ ! -f build-bench/CMakeCache.txt ]]; then
-  cmake --preset build-bench >/dev/null
+# A build folder given here keeps its own build type and gains the benchmark, as in
+# bench-startup.sh; a new one is made like the benchmark's own folder, a Release build.
+if [[ -f "$build/CMakeCache.txt" ]]; then
+  cmake -S . -B "$build" -DKESTRO_BENCH=ON >/dev/null
+else
+  cmake --preset build-bench -B "$build" >/dev/null
 fi
-cmake --build build-bench -j "$(nproc)" --target kestro-config camera_watch_cost
-bench=$PWD/build-bench/bench/camera_watch_cost
-program=$PWD/build-bench/src/gui/kestro-config
+cmake --build "$build" -j "$(nproc)" --target kestro-config camera_watch_cost
+bench=$PWD/$build/bench/camera_watch_cost
+program=$PWD/$build/src/gui/kestro-config
 
 "$bench" look
 
