@@ -80,6 +80,8 @@ CameraIndicator::CameraIndicator(wxWindow& dialog, const wxWindow& statusLine)
   const wxSize room = GetClientSize();
   const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
   icon_.SetSize(0, (room.y - dotSize) / 2, dotSize, dotSize);
+  // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
+  icon_.Hide();
   label_.SetSize(iconRoom, 0, room.x - iconRoom, room.y);
   setAccessibleName(*this, "Camera");
 }
@@ -108,6 +110,7 @@ void CameraIndicator::show(const CameraState& state) {
   }
   text_ = wording.oneLine;
   icon_.SetBitmap(dot(wording.presence));
+  icon_.Show();
   label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
                                              : wording.firstLine + "\n" + wording.secondLine);
   // The text stands in the middle of the indicator's height, as the dot does.
