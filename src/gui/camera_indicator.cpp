@@ -1,9 +1,10 @@
 #include "gui/camera_indicator.h"
 
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/file_access.h"
@@ -44,21 +45,25 @@ Wording wordingOf(const CameraState& state) {
 constexpr int dotSize = 14;
 
 wxBitmap dot(Presence presence) {
-  constexpr int size = dotSize;
   const wxColour colour = presence == Presence::card     ? wxColour(46, 160, 67)
                           : presence == Presence::noCard ? wxColour(219, 150, 20)
                                                          : wxColour(140, 140, 140);
-  wxBitmap bitmap(size, size, 32);
-  bitmap.UseAlpha();
-  {
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxTRANSPARENT_BRUSH);
-    dc.Clear();
-    dc.SetPen(wxPen(colour.ChangeLightness(70)));
-    dc.SetBrush(wxBrush(colour));
-    dc.DrawEllipse(1, 1, size - 2, size - 2);
+  // Drawn pixel by pixel into an image with its own alpha: a memory DC leaves the corners of a
+  // bitmap black on Windows however it is cleared.
+  wxImage image(dotSize, dotSize);
+  image.InitAlpha();
+  const double centre = (dotSize - 1) / 2.0;
+  const double radius = dotSize / 2.0 - 1.0;
+  for (int y = 0; y < dotSize; ++y) {
+    for (int x = 0; x < dotSize; ++x) {
+      const double distance = std::hypot(x - centre, y - centre);
+      // The rim fades over one pixel, so the dot is round at this size.
+      const double cover = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
+      image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+      image.SetAlpha(x, y, static_cast<unsigned char>(cover * 255.0));
+    }
   }
-  return bitmap;
+  return wxBitmap(image);
 }
 
 wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
