@@ -214,6 +214,10 @@ void hideFromReaders(wxRadioButton& hiddenButton) {
   atk_object_set_role(button, ATK_ROLE_REDUNDANT_OBJECT);
 }
 
+void hideFromReaders(wxStaticBitmap& decoration) {
+  atk_object_set_role(accessibleOf(decoration), ATK_ROLE_REDUNDANT_OBJECT);
+}
+
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
   GtkWidget* range = rangeOf(slider);
   if (range == nullptr) {

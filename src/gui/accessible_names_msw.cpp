@@ -82,6 +82,9 @@ void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices)
 // A hidden native control is reported invisible by the system, and readers pass it by.
 void hideFromReaders(wxRadioButton&) {}
 
+// A static picture with no name is a graphic that readers pass by.
+void hideFromReaders(wxStaticBitmap&) {}
+
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
   ReadAs& reading = readAs(slider);
   reading.name = name;

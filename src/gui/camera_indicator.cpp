@@ -77,18 +77,17 @@ wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
 }  // namespace
 
 CameraIndicator::CameraIndicator(wxWindow& dialog, const wxWindow& statusLine)
-    : wxPanel(&dialog, wxID_ANY, roomBeside(dialog, statusLine).GetPosition(),
-              roomBeside(dialog, statusLine).GetSize()),
-      icon_(*new wxStaticBitmap(this, wxID_ANY, wxNullBitmap)),
-      label_(*new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    : area_(roomBeside(dialog, statusLine)),
+      icon_(*new wxStaticBitmap(&dialog, wxID_ANY, wxNullBitmap)),
+      label_(*new wxStaticText(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)) {
-  const wxSize room = GetClientSize();
   const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
-  icon_.SetSize(0, (room.y - dotSize) / 2, dotSize, dotSize);
+  icon_.SetSize(area_.x, area_.y + (area_.height - dotSize) / 2, dotSize, dotSize);
   // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
   icon_.Hide();
-  label_.SetSize(iconRoom, 0, room.x - iconRoom, room.y);
-  setAccessibleName(*this, "Camera");
+  // The dot says again what the text says.
+  hideFromReaders(icon_);
+  label_.SetSize(area_.x + iconRoom, area_.y, area_.width - iconRoom, area_.height);
 }
 
 CameraIndicator::~CameraIndicator() {
@@ -97,7 +96,7 @@ CameraIndicator::~CameraIndicator() {
 
 void CameraIndicator::startWatching(CameraWatcher::Look look) {
   watcher_ = std::make_unique<CameraWatcher>(std::move(look), [this](const CameraState& state) {
-    CallAfter([this, state] { show(state); });
+    label_.CallAfter([this, state] { show(state); });
   });
 }
 
@@ -119,10 +118,10 @@ void CameraIndicator::show(const CameraState& state) {
   label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
                                              : wording.firstLine + "\n" + wording.secondLine);
   // The text stands in the middle of the indicator's height, as the dot does.
-  const wxRect room(GetClientSize());
   label_.InvalidateBestSize();
-  const int height = std::min(label_.GetBestSize().y, room.height);
-  label_.SetSize(label_.GetPosition().x, (room.height - height) / 2, label_.GetSize().x, height);
+  const int height = std::min(label_.GetBestSize().y, area_.height);
+  label_.SetSize(label_.GetPosition().x, area_.y + (area_.height - height) / 2, label_.GetSize().x,
+                 height);
   announceAs(label_, text_);
 }
 

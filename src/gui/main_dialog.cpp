@@ -55,7 +55,7 @@ MainDialog::MainDialog()
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
-      cameraIndicator_(new CameraIndicator(*this, statusText_)),
+      cameraIndicator_(std::make_unique<CameraIndicator>(*this, statusText_)),
       messages_(*this),
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()),

@@ -65,8 +65,8 @@ class MainDialog : public ResourceDialog {
   wxStaticText& headerLabel_;
   wxTextCtrl& statusText_;
   WxStatusLine statusLine_;
-  // A child window, owned by the dialog.
-  CameraIndicator* cameraIndicator_;
+  // Its controls are the dialog's; it goes before them, its watcher with it.
+  std::unique_ptr<CameraIndicator> cameraIndicator_;
   SettingsImage image_;
   // The notebook owns the page windows; these only point at them.
   GeneralPage* generalPage_ = nullptr;

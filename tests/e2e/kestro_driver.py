@@ -176,7 +176,8 @@ class Tool:
         labels = [n.name for n in find_all(dialogs[0], lambda n: n.getRoleName() == "label")]
         xdotool("windowfocus", "--sync", box)
         xdotool("key", "Return")
-        wait_for(lambda: not windows_named(APP_NAME), "the message box to close")
+        # OK may bring up the next message at once, under the same title.
+        wait_for(lambda: box not in windows_named(APP_NAME), "the message box to close")
         return "\n".join(label for label in labels if label)
 
     def take_question(self, answer):

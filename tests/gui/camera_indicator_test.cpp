@@ -43,8 +43,9 @@ TEST(CameraIndicator, SaysWhetherTheCameraIsThereAndWhereItsCardIs) {
   ShownMainDialog main;
   gui::CameraIndicator& indicator = main.dialog().cameraIndicator();
   wxWindow& statusLine = *main.dialog().FindWindow(gui::main_dialog_ids::statusLine);
-  EXPECT_FALSE(indicator.GetRect().Intersects(statusLine.GetRect()));
-  EXPECT_EQ(indicator.GetRect().GetTop(), statusLine.GetRect().GetTop());
+  EXPECT_FALSE(indicator.area().Intersects(statusLine.GetRect()));
+  EXPECT_EQ(indicator.area().GetTop(), statusLine.GetRect().GetTop());
+  EXPECT_TRUE(wxRect(main.dialog().GetClientSize()).Contains(indicator.area()));
 
   CameraState other = absent();
   other.search.otherProducts = {"8612"};
@@ -71,7 +72,7 @@ TEST(CameraIndicator, SaysWhetherTheCameraIsThereAndWhereItsCardIs) {
     }
   }
   indicator.show(other);
-  wxWindow& label = *indicator.GetChildren().back();
+  wxWindow& label = indicator.label();
   ASSERT_NE(label.GetToolTip(), nullptr);
   EXPECT_EQ(label.GetToolTip()->GetTip().utf8_string(),
             "No USB device with vendor 0603 and product 8611 is connected. A device of vendor "
