@@ -5,11 +5,19 @@
 # the tool a private mount namespace in which a small tmpfs over /sys/bus holds one USB device
 # with the camera's vendor and product IDs (see lib/simulated_camera.sh); the rest of the system
 # is untouched and the namespace goes away with the tool. It needs root (or CAP_SYS_ADMIN) for
-# the mount.
+# the mount. With --card, the camera has a card too: a small empty file system, mounted in a new
+# folder under /tmp whose name the script prints, for Load and Generate to find.
 #
-#   scripts/simulate-camera.sh [path/to/kestro-config]
+#   scripts/simulate-camera.sh [--card] [path/to/kestro-config]
 set -euo pipefail
 
+card_options=()
+if [[ ${1:-} == --card ]]; then
+  shift
+  card=$(mktemp -d /tmp/kestro-card.XXXXXX)
+  echo "The camera's card is mounted at $card (in the tool's own view of the system only)."
+  card_options=(--card "$card")
+fi
 program="${1:-$(dirname "$0")/../build-app/src/gui/kestro-config}"
 if [[ ! -x "$program" ]]; then
   echo "No program at $program: build it first with scripts/run.sh, or name it." >&2
@@ -22,4 +30,4 @@ fi
 
 # shellcheck source-path=SCRIPTDIR source=lib/simulated_camera.sh
 source "$(dirname "$0")/lib/simulated_camera.sh"
-exec_with_simulated_usb_bus --camera "$(realpath "$program")"
+exec_with_simulated_usb_bus --camera "${card_options[@]}" "$(realpath "$program")"

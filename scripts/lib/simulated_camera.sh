@@ -15,14 +15,28 @@ plug_simulated_camera() {
   echo 8611 >"$device/idProduct"
 }
 
-# exec_with_simulated_usb_bus [--camera] COMMAND [ARGUMENT...]
+# Gives the simulated camera a card reader whose card is the file system mounted at MOUNT_POINT:
+# a block device below the camera's folder, with the mount's device numbers, as the kernel shows
+# a USB mass-storage device.
+plug_simulated_card() {
+  local disk=/sys/bus/usb/devices/1-1/1-1:1.0/host0/target0:0:0/0:0:0:0/block/sdk
+  mkdir -p "$disk"
+  mountpoint --fs-devno "$1" >"$disk/dev"
+}
+
+# exec_with_simulated_usb_bus [--camera [--card FOLDER]] COMMAND [ARGUMENT...]
 # Replaces the shell with COMMAND on a simulated bus that is empty, or holds the camera with
-# --camera. Whatever COMMAND writes under /sys/bus plugs and unplugs devices.
+# --camera; with --card, a small tmpfs mounted over the existing FOLDER is the camera's card.
+# Whatever COMMAND writes under /sys/bus plugs and unplugs devices.
 exec_with_simulated_usb_bus() {
-  local camera=no
+  local camera=no card=
   if [[ $1 == --camera ]]; then
     camera=yes
     shift
+    if [[ $1 == --card ]]; then
+      card=$2
+      shift 2
+    fi
   fi
   # shellcheck disable=SC2016 # the inner script expands its own arguments
   exec unshare --mount --propagation private -- bash -c '
@@ -32,7 +46,11 @@ exec_with_simulated_usb_bus() {
     if [[ $2 == yes ]]; then
       plug_simulated_camera
     fi
-    shift 2
+    if [[ -n $3 ]]; then
+      mount -t tmpfs -o size=1m kestro-card "$3"
+      plug_simulated_card "$3"
+    fi
+    shift 3
     exec "$@"
-  ' bash "$simulated_camera_helper" "$camera" "$@"
+  ' bash "$simulated_camera_helper" "$camera" "$card" "$@"
 }

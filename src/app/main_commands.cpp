@@ -2,17 +2,15 @@
 
 #include <cstdint>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/save_file.h"
 #include "app/settings_file.h"
 #include "app/transfer_image.h"
-#include "device/camera_detection.h"
 
 namespace kestro {
 namespace {
-
-constexpr std::string_view defaultFileName = "DIRUVAVER.bin";
 
 constexpr std::string_view cameraAbsentMessage = "Please open correct USB device!";
 constexpr std::string_view cameraPresentStatus = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
@@ -21,29 +19,44 @@ constexpr std::string_view cameraPresentStatus = "KESTRO-HD Device Openned! PID:
 
 MainCommands::MainCommands(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
                            MessageSink& messages, FileDialogs& fileDialogs,
-                           DeviceEnumeration& devices)
+                           DeviceEnumeration& devices, CardLocator& cards)
     : image_(image),
       pages_(pages),
       statusLine_(statusLine),
       messages_(messages),
       fileDialogs_(fileDialogs),
-      devices_(devices) {}
+      devices_(devices),
+      cards_(cards) {}
 
 bool MainCommands::cameraPresent() {
-  if (!detectCamera(devices_, messages_, cameraPid, cameraVid)) {
+  const CameraSearch search = searchCamera(devices_, cameraPid, cameraVid);
+  reportSearchFailure(search, messages_);
+  if (search.outcome != CameraSearch::Outcome::found) {
     statusLine_.setText(cameraAbsentStatus);
-    messages_.showMessage(cameraAbsentMessage);
+    messages_.showMessage(std::string(cameraAbsentMessage) + "\n" + whyNoCamera(search));
     return false;
   }
   statusLine_.setText(cameraPresentStatus);
+  cameraId_ = search.cameraId;
   return true;
+}
+
+std::optional<CameraCard> MainCommands::cameraCard() {
+  const std::vector<CameraCard> cards = cameraCards(cards_, cameraId_);
+  const CameraCard* card = preferredCard(cards);
+  return card ? std::optional<CameraCard>(*card) : std::nullopt;
 }
 
 void MainCommands::onLoad() {
   if (!cameraPresent()) {
     return;
   }
-  std::optional<std::filesystem::path> chosen = fileDialogs_.askOpenPath();
+  const std::optional<CameraCard> card = cameraCard();
+  std::optional<std::filesystem::path> chosen =
+      card ? fileDialogs_.askOpenPath(card->folder, card->settingsFile
+                                                        ? card->settingsFile->filename()
+                                                        : std::filesystem::path())
+           : fileDialogs_.askOpenPath({}, {});
   if (!chosen) {
     return;
   }
@@ -67,6 +80,8 @@ void MainCommands::loadChosenFile() {
     return;
   }
   image_ = *opened.image;
+  std::error_code ignored;
+  loadedFolder_ = std::filesystem::absolute(loadPath_, ignored).parent_path();
   showImage(image_, pages_, statusLine_);
 }
 
@@ -74,7 +89,14 @@ void MainCommands::onGenerate() {
   if (!cameraPresent()) {
     return;
   }
-  const std::optional<std::filesystem::path> chosen = fileDialogs_.askSavePath(defaultFileName);
+  std::filesystem::path folder = loadedFolder_;
+  if (folder.empty()) {
+    if (const std::optional<CameraCard> card = cameraCard()) {
+      folder = card->folder;
+    }
+  }
+  const std::optional<std::filesystem::path> chosen =
+      fileDialogs_.askSavePath(folder, settingsFileName);
   if (!chosen) {
     return;
   }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "app/camera_state.h"
 #include "app/file_dialogs.h"
 #include "app/settings_pages.h"
 #include "app/status_line.h"
+#include "device/card_locator.h"
 #include "device/device_enumeration.h"
 #include "device/message_sink.h"
 #include "settings/settings_image.h"
@@ -18,11 +22,13 @@ inline constexpr std::string_view cameraAbsentStatus = "Please Plug KESTRO-HD De
 
 // The main dialog's two commands: Load reads a settings file into the image and shows it on the
 // pages; Generate collects the pages into the image and writes the 380-byte file. Both first make
-// sure the camera is plugged in.
+// sure the camera is plugged in, and start their dialogs where the file is: Load on the camera's
+// card, Generate in the folder the file was loaded from, else on the card.
 class MainCommands {
  public:
   MainCommands(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
-               MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices);
+               MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices,
+               CardLocator& cards);
 
   void onLoad();
   void onGenerate();
@@ -36,8 +42,10 @@ class MainCommands {
 
  private:
   // Runs camera detection and says what it found in the status line, or in a message too when
-  // the camera is absent.
+  // the camera is absent, with why in its second line.
   bool cameraPresent();
+  // The camera's card that the dialogs start on, if it has one mounted.
+  std::optional<CameraCard> cameraCard();
   // Reads the file at loadPath_ and shows it, or says why not.
   void loadChosenFile();
 
@@ -47,7 +55,12 @@ class MainCommands {
   MessageSink& messages_;
   FileDialogs& fileDialogs_;
   DeviceEnumeration& devices_;
+  CardLocator& cards_;
   std::filesystem::path loadPath_;
+  // The last detection's camera.
+  std::string cameraId_;
+  // The folder of the last file that was loaded, where Generate offers to write it back.
+  std::filesystem::path loadedFolder_;
 };
 
 }  // namespace kestro

@@ -106,8 +106,11 @@ int main(int argc, char** argv) {
       ->check(path);
   apply->add_option("FILE", files, "The settings files")->required()->check(path);
 
-  CLI::App* camera =
-      app.add_subcommand("camera", "Is the camera plugged in over USB? Exit status 0 or 1.");
+  CLI::App* camera = app.add_subcommand(
+      "camera",
+      "Is the camera plugged in over USB? Exit status 0 or 1. Also where its card is mounted "
+      "and the settings file on it.");
+  camera->add_flag("--json", json, "Print one JSON document");
 
   if (emptyOutputOption(argc, argv)) {
     std::cerr << "--output: a file name cannot be empty\nRun with --help for more information.\n";
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
     const std::vector<fs::path> paths(files.begin(), files.end());
     status = kestro::cli::applyCommand(profile, paths, std::cout, std::cerr);
   } else if (camera->parsed()) {
-    status = kestro::cli::cameraCommand(std::cout, std::cerr);
+    status = kestro::cli::cameraCommand(json, std::cout, std::cerr);
   }
   // A result that did not reach its reader (a full disk behind "> profile.json") is a failure.
   std::cout.flush();

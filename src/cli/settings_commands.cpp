@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/camera_state.h"
 #include "app/file_access.h"
 #include "app/firmware_text.h"
 #include "app/message_text.h"
@@ -16,6 +17,7 @@
 #include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "device/camera_detection.h"
+#include "device/card_locator.h"
 #include "device/device_enumeration.h"
 #include "device/message_sink.h"
 
@@ -234,14 +236,49 @@ int applyCommand(const std::filesystem::path& profile,
   return failed ? failure : success;
 }
 
-int cameraCommand(std::ostream& out, std::ostream& err) {
+int cameraCommand(bool json, std::ostream& out, std::ostream& err) {
   StderrMessages messages(err);
   const std::unique_ptr<DeviceEnumeration> devices = systemDeviceEnumeration();
-  if (!detectCamera(*devices, messages, cameraPid, cameraVid)) {
+  const CameraSearch search = searchCamera(*devices, cameraPid, cameraVid);
+  reportSearchFailure(search, messages);
+  const bool present = search.outcome == CameraSearch::Outcome::found;
+  if (!present) {
+    err << whyNoCamera(search) << "\n";
+  }
+  std::vector<CameraCard> cards;
+  if (present) {
+    const std::unique_ptr<CardLocator> locator = systemCardLocator();
+    cards = cameraCards(*locator, search.cameraId);
+  }
+  if (json) {
+    nlohmann::ordered_json cardList = nlohmann::ordered_json::array();
+    for (const CameraCard& card : cards) {
+      cardList.push_back({{"mount", displayPath(card.folder)},
+                          {"settings_file", card.settingsFile ? nlohmann::ordered_json(
+                                                                    displayPath(*card.settingsFile))
+                                                              : nlohmann::ordered_json(nullptr)}});
+    }
+    nlohmann::ordered_json document = {
+        {"connected", present}, {"product", cameraPid}, {"vendor", cameraVid}};
+    if (present) {
+      document["cards"] = std::move(cardList);
+    } else {
+      document["explanation"] = whyNoCamera(search);
+    }
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return present ? success : failure;
+  }
+  if (!present) {
     out << "No KESTRO-HD camera is plugged in.\n";
     return failure;
   }
   out << "KESTRO-HD camera plugged in (PID: " << cameraPid << ", VID: " << cameraVid << ").\n";
+  for (const CameraCard& card : cards) {
+    out << "Card mounted at " << displayPath(card.folder) << "\n";
+    if (card.settingsFile) {
+      out << "Settings file: " << displayPath(*card.settingsFile) << "\n";
+    }
+  }
   return success;
 }
 

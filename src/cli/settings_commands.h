@@ -26,6 +26,8 @@ int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ost
 int applyCommand(const std::filesystem::path& profile,
                  const std::vector<std::filesystem::path>& files, std::ostream& out,
                  std::ostream& err);
-int cameraCommand(std::ostream& out, std::ostream& err);
+// Says whether the camera is plugged in, and where its card and the settings file on it are;
+// with no camera, why not, on `err`.
+int cameraCommand(bool json, std::ostream& out, std::ostream& err);
 
 }  // namespace kestro::cli

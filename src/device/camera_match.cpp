@@ -1,8 +1,5 @@
 #include "device/camera_match.h"
 
-#include <optional>
-#include <string>
-
 namespace kestro {
 namespace {
 
@@ -33,15 +30,23 @@ std::optional<std::string_view> textAfter(std::string_view id, std::string_view 
 
 }  // namespace
 
-bool matchesCamera(std::string_view instanceId, std::string_view wantedPid,
-                   std::string_view wantedVid) {
+std::optional<UsbIdTexts> usbIdTexts(std::string_view instanceId) {
   const std::string id = upperCased(instanceId);
   if (!id.starts_with(usbPrefix)) {
-    return false;
+    return std::nullopt;
   }
   const std::optional<std::string_view> pid = textAfter(id, pidMarker);
   const std::optional<std::string_view> vid = textAfter(id, vidMarker);
-  return pid && vid && *pid == wantedPid && *vid == wantedVid;
+  if (!pid || !vid) {
+    return std::nullopt;
+  }
+  return UsbIdTexts{std::string(*vid), std::string(*pid)};
+}
+
+bool matchesCamera(std::string_view instanceId, std::string_view wantedPid,
+                   std::string_view wantedVid) {
+  const std::optional<UsbIdTexts> ids = usbIdTexts(instanceId);
+  return ids && ids->product == wantedPid && ids->vendor == wantedVid;
 }
 
 }  // namespace kestro

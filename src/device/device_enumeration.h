@@ -24,6 +24,9 @@ class DeviceEnumeration {
 
   // The present devices, or nullptr when the system will not list them.
   virtual std::unique_ptr<DeviceList> presentDevices() = 0;
+
+  // Why the last presentDevices() gave no list, in the system's words; empty when it gave none.
+  virtual std::string listFailure() const { return {}; }
 };
 
 // This system's own enumeration: sysfs on Linux, SetupAPI on Windows.

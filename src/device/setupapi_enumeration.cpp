@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace kestro {
@@ -62,7 +63,9 @@ class SetupApiDeviceList : public DeviceList {
 std::unique_ptr<DeviceList> SetupApiEnumeration::presentDevices() {
   const HDEVINFO set =
       SetupDiGetClassDevsW(nullptr, nullptr, nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES);
+  listFailure_.clear();
   if (set == INVALID_HANDLE_VALUE) {
+    listFailure_ = std::system_category().message(static_cast<int>(GetLastError()));
     return nullptr;
   }
   return std::make_unique<SetupApiDeviceList>(DeviceInfoSet(set));

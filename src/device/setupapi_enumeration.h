@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "device/device_enumeration.h"
 
@@ -10,6 +11,10 @@ namespace kestro {
 class SetupApiEnumeration : public DeviceEnumeration {
  public:
   std::unique_ptr<DeviceList> presentDevices() override;
+  std::string listFailure() const override { return listFailure_; }
+
+ private:
+  std::string listFailure_;
 };
 
 }  // namespace kestro

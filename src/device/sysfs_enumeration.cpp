@@ -88,7 +88,9 @@ SysfsEnumeration::SysfsEnumeration(fs::path sysRoot) : sysRoot_(std::move(sysRoo
 
 std::unique_ptr<DeviceList> SysfsEnumeration::presentDevices() {
   std::error_code error;
+  listFailure_.clear();
   if (!fs::is_directory(sysRoot_, error)) {
+    listFailure_ = error ? error.message() : sysRoot_.string() + " is not a folder";
     return nullptr;
   }
   const fs::path bus = sysRoot_ / "bus" / "usb";
@@ -109,6 +111,7 @@ std::unique_ptr<DeviceList> SysfsEnumeration::presentDevices() {
     }
   }
   if (error) {
+    listFailure_ = error.message();
     return nullptr;
   }
   std::sort(devices.begin(), devices.end(), [](const fs::path& a, const fs::path& b) {

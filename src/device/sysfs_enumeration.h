@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "device/device_enumeration.h"
 
@@ -17,9 +18,11 @@ class SysfsEnumeration : public DeviceEnumeration {
  public:
   explicit SysfsEnumeration(std::filesystem::path sysRoot = "/sys");
   std::unique_ptr<DeviceList> presentDevices() override;
+  std::string listFailure() const override { return listFailure_; }
 
  private:
   std::filesystem::path sysRoot_;
+  std::string listFailure_;
 };
 
 }  // namespace kestro

@@ -3,6 +3,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/string.h>
 #include <wx/textctrl.h>
@@ -30,6 +31,9 @@ void setListLabel(wxChoice& list, wxStaticBox& box);
 // A group's hidden button, which only serves to show no choice, is not read at all.
 void hideFromReaders(wxRadioButton& hiddenButton);
 
+// A picture that only repeats what a text beside it says is not read at all.
+void hideFromReaders(wxStaticBitmap& decoration);
+
 // The slider reads as `name`, and its position p as `valueTexts[p]`.
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts);
 
@@ -39,5 +43,8 @@ void setPickerField(wxTextCtrl& field, const wxString& name);
 
 // The line reads as a status bar named `name`, whose every change of text is announced.
 void setLiveStatus(wxTextCtrl& line, const wxString& name);
+
+// `control` now reads as `text`, and readers announce the change without the user going there.
+void announceAs(wxWindow& control, const wxString& text);
 
 }  // namespace kestro::gui

@@ -236,6 +236,10 @@ void hideFromReaders(wxRadioButton& hiddenButton) {
   atk_object_set_role(button, ATK_ROLE_REDUNDANT_OBJECT);
 }
 
+void hideFromReaders(wxStaticBitmap& decoration) {
+  atk_object_set_role(accessibleOf(decoration), ATK_ROLE_REDUNDANT_OBJECT);
+}
+
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
   GtkWidget* range = rangeOf(slider);
   if (range == nullptr) {
@@ -283,6 +287,14 @@ void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   atk_object_set_role(object, ATK_ROLE_STATUSBAR);
   g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
   answerOwnAttributes(object);
+}
+
+// A live region whose name is its whole text: a reader hears the name's change, and one that
+// follows live regions hears the label's new text.
+void announceAs(wxWindow& control, const wxString& text) {
+  AtkObject* object = accessibleOf(control);
+  makeLive(object);
+  atk_object_set_name(object, text.utf8_str());
 }
 
 }  // namespace kestro::gui

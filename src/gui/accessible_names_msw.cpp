@@ -95,6 +95,9 @@ void setRadioGroup(wxStaticBox& box, const std::vector<wxRadioButton*>& choices)
 // A hidden native control is reported invisible by the system, and readers pass it by.
 void hideFromReaders(wxRadioButton&) {}
 
+// A static picture with no name is a graphic that readers pass by.
+void hideFromReaders(wxStaticBitmap&) {}
+
 void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString> valueTexts) {
   ReadAs& reading = readAs(slider);
   reading.name = name;
@@ -111,6 +114,12 @@ void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   ReadAs& reading = readAs(line);
   reading.name = name;
   reading.role = wxROLE_SYSTEM_STATUSBAR;
+}
+
+// Readers announce a name change of the object they are told about.
+void announceAs(wxWindow& control, const wxString& text) {
+  readAs(control).name = text;
+  wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, &control, wxOBJID_CLIENT, wxACC_SELF);
 }
 
 }  // namespace kestro::gui

@@ -53,9 +53,11 @@ bool somethingIsThere(const std::filesystem::path& path) {
 }
 
 std::optional<std::filesystem::path> askToOpen(wxWindow* parent, const wxString& title,
-                                               const wxString& wildcard,
-                                               std::string_view extension) {
-  wxFileDialog dialog(parent, title, wxEmptyString, wxEmptyString, wildcard, wxFD_OPEN);
+                                               const wxString& wildcard, std::string_view extension,
+                                               const std::filesystem::path& startFolder = {},
+                                               const std::filesystem::path& selectedName = {}) {
+  wxFileDialog dialog(parent, title, toText(startFolder), toText(selectedName), wildcard,
+                      wxFD_OPEN);
   if (dialog.ShowModal() != wxID_OK) {
     return std::nullopt;
   }
@@ -74,9 +76,9 @@ std::optional<std::filesystem::path> askToOpen(wxWindow* parent, const wxString&
 
 std::optional<std::filesystem::path> askToSave(wxWindow* parent, const wxString& title,
                                                std::string_view defaultName,
-                                               const wxString& wildcard,
-                                               std::string_view extension) {
-  wxString folder;
+                                               const wxString& wildcard, std::string_view extension,
+                                               const std::filesystem::path& startFolder = {}) {
+  wxString folder = toText(startFolder);
   wxString name = wxString::FromUTF8(defaultName.data(), defaultName.size());
   // The toolkit's own overwrite prompt would only cover the name as typed, not the one with the
   // extension added, so the question is asked here; "No" goes back to the dialog.
@@ -116,12 +118,15 @@ std::filesystem::path pathFromText(const wxString& text) {
 
 WxFileDialogs::WxFileDialogs(wxWindow* parent) : parent_(parent) {}
 
-std::optional<std::filesystem::path> WxFileDialogs::askOpenPath() {
-  return askToOpen(parent_, "Open", settingsWildcard, settingsExtension);
+std::optional<std::filesystem::path> WxFileDialogs::askOpenPath(
+    const std::filesystem::path& startFolder, const std::filesystem::path& selectedName) {
+  return askToOpen(parent_, "Open", settingsWildcard, settingsExtension, startFolder, selectedName);
 }
 
-std::optional<std::filesystem::path> WxFileDialogs::askSavePath(std::string_view defaultName) {
-  return askToSave(parent_, "Save As", defaultName, settingsWildcard, settingsExtension);
+std::optional<std::filesystem::path> WxFileDialogs::askSavePath(
+    const std::filesystem::path& startFolder, std::string_view defaultName) {
+  return askToSave(parent_, "Save As", defaultName, settingsWildcard, settingsExtension,
+                   startFolder);
 }
 
 std::optional<std::filesystem::path> WxFileDialogs::askProfileToApply() {

@@ -18,8 +18,10 @@ class WxFileDialogs : public FileDialogs, public ProfileDialogs {
  public:
   explicit WxFileDialogs(wxWindow* parent);
 
-  std::optional<std::filesystem::path> askOpenPath() override;
-  std::optional<std::filesystem::path> askSavePath(std::string_view defaultName) override;
+  std::optional<std::filesystem::path> askOpenPath(
+      const std::filesystem::path& startFolder, const std::filesystem::path& selectedName) override;
+  std::optional<std::filesystem::path> askSavePath(const std::filesystem::path& startFolder,
+                                                   std::string_view defaultName) override;
   std::optional<std::filesystem::path> askProfileToApply() override;
   std::optional<std::filesystem::path> askProfileToSave() override;
 

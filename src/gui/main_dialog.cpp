@@ -58,9 +58,11 @@ MainDialog::MainDialog()
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
+      cameraIndicator_(std::make_unique<CameraIndicator>(*this, statusText_)),
       messages_(*this),
       fileDialogs_(this),
-      devices_(systemDeviceEnumeration()) {
+      devices_(systemDeviceEnumeration()),
+      cards_(systemCardLocator()) {
   showHeader();
   statusLine_.setText(cameraAbsentStatus);
   image_.reset();
@@ -69,7 +71,7 @@ MainDialog::MainDialog()
                                video720Page_->logic(), photoPage_->logic(),
                                advancedPage_->logic()});
   applyStartUpDefaults(*pages_);
-  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_, *cards_);
   profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
   bindEvents();
   // The status line is disabled, so the first control that takes the keyboard is "Load".
@@ -157,7 +159,7 @@ void MainDialog::bindEvents() {
 
 void MainDialog::finishAfterFirstFrame() {
   // Once the window is up, its idle time builds the other pages, in tab order, so that a first
-  // switch to a tab only has to show its page.
+  // switch to a tab only has to show its page; then it starts watching the camera.
   std::vector<std::function<void()>> laterSteps;
   for (const PageId tab : {PageId::video1080, PageId::video720, PageId::photo, PageId::advanced}) {
     laterSteps.emplace_back([this, tab] { page(tab).controls(); });
@@ -170,6 +172,7 @@ void MainDialog::finishAfterFirstFrame() {
     describeForReaders(generalPage_->controls(), "general_page");
     controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
   }};
+  laterSteps.emplace_back([this] { cameraIndicator_->startWatching(); });
   afterFirstFrame_.emplace(*this, std::move(laterSteps), std::move(firstSteps));
 }
 

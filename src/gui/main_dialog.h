@@ -11,9 +11,11 @@
 #include "app/profile_commands.h"
 #include "app/settings_pages.h"
 #include "app/start_up.h"
+#include "device/card_locator.h"
 #include "device/device_enumeration.h"
 #include "gui/advanced_page.h"
 #include "gui/after_first_frame.h"
+#include "gui/camera_indicator.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
 #include "gui/message_sink_wx.h"
@@ -38,6 +40,7 @@ class MainDialog : public ResourceDialog {
   void onTabChanged(int selection);
 
   const SettingsImage& image() const { return image_; }
+  CameraIndicator& cameraIndicator() { return *cameraIndicator_; }
 
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
@@ -63,6 +66,8 @@ class MainDialog : public ResourceDialog {
   wxStaticText& headerLabel_;
   wxTextCtrl& statusText_;
   WxStatusLine statusLine_;
+  // Its controls are the dialog's; it goes before them, its watcher with it.
+  std::unique_ptr<CameraIndicator> cameraIndicator_;
   SettingsImage image_;
   // The notebook owns the page windows; these only point at them.
   GeneralPage* generalPage_ = nullptr;
@@ -75,6 +80,7 @@ class MainDialog : public ResourceDialog {
   WxMessageSink messages_;
   WxFileDialogs fileDialogs_;
   std::unique_ptr<DeviceEnumeration> devices_;
+  std::unique_ptr<CardLocator> cards_;
   std::optional<MainCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
   std::optional<AfterFirstFrame> afterFirstFrame_;

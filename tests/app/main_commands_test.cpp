@@ -26,6 +26,13 @@ constexpr std::string_view mouseId = R"(USB\VID_046D&PID_C077\5&2B&0&1)";
 constexpr std::string_view plugIn = "Please Plug KESTRO-HD Device!";
 constexpr std::string_view openCorrect = "Please open correct USB device!";
 constexpr std::string_view opened = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
+constexpr std::string_view noCameraSeen =
+    "No USB device with vendor 0603 and product 8611 is connected.";
+
+// The message with which both commands refuse, its second line saying why.
+std::string refusal(std::string_view why) {
+  return std::string(openCorrect) + "\n" + std::string(why);
+}
 
 Bytes toBytes(const SettingsImage& image) {
   const auto bytes = image.fileBytes();
@@ -162,7 +169,8 @@ class MainCommandsTest : public ::testing::Test {
   test::MessageSinkModel messages;
   test::FileDialogsModel dialogs;
   test::DeviceEnumerationModel devices;
-  MainCommands commands{image, model.pages, status, messages, dialogs, devices};
+  test::CardLocatorModel cards;
+  MainCommands commands{image, model.pages, status, messages, dialogs, devices, cards};
 };
 
 TEST_F(MainCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) {
@@ -180,7 +188,7 @@ TEST_F(MainCommandsTest, WithoutTheCameraBothCommandsRefuseAndChangeNothing) {
   EXPECT_EQ(status.text, plugIn);
 
   EXPECT_EQ(messages.shown,
-            (std::vector<std::string>{std::string(openCorrect), std::string(openCorrect)}));
+            (std::vector<std::string>{refusal(noCameraSeen), refusal(noCameraSeen)}));
   EXPECT_EQ(dialogs.openShown, 1);
   EXPECT_TRUE(dialogs.saveDefaultNames.empty());
   expectNothingChangedSince(imageBefore, pagesBefore);
@@ -192,8 +200,89 @@ TEST_F(MainCommandsTest, AnUnlistableSystemIsReportedBeforeTheCameraMessage) {
   commands.onGenerate();
   EXPECT_EQ(status.text, plugIn);
   EXPECT_EQ(messages.shown,
-            (std::vector<std::string>{"Fail to Get Device List", std::string(openCorrect)}));
+            (std::vector<std::string>{"Fail to Get Device List",
+                                      refusal("The USB device list could not be read.")}));
   EXPECT_TRUE(dialogs.saveDefaultNames.empty());
+}
+
+// The second line of the refusal says what was seen, whatever the device tree held.
+TEST_F(MainCommandsTest, ARefusalSaysWhyNoCameraWasFound) {
+  const std::string other = R"(USB\VID_0603&PID_8612\1-2)";
+  const struct {
+    const char* tree;
+    std::vector<std::string> ids;
+    bool listable;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"nothing", {}, true, {refusal(noCameraSeen)}},
+      {"a mouse", {std::string(mouseId)}, true, {refusal(noCameraSeen)}},
+      {"another product of the vendor",
+       {std::string(mouseId), other, other},
+       true,
+       {refusal(std::string(noCameraSeen) +
+                " A device of vendor 0603 with product 8612 is connected: it is not this camera "
+                "model.")}},
+      {"many products of the vendor",
+       {R"(USB\VID_0603&PID_0001\1)", R"(usb\vid_0603&pid_0002\2)", R"(USB\VID_0603&PID_0003\3)",
+        R"(USB\VID_0603&PID_0004\4)"},
+       true,
+       {refusal(std::string(noCameraSeen) +
+                " Devices of vendor 0603 with products 0001, 0002, 0003 and others are "
+                "connected: they are not this camera model.")}},
+      {"an unreadable list",
+       {},
+       false,
+       {"Fail to Get Device List",
+        refusal("The USB device list could not be read: Permission denied.")}},
+  };
+  for (const auto& c : cases) {
+    messages.shown.clear();
+    devices.instanceIds = c.ids;
+    devices.listable = c.listable;
+    devices.failure = "Permission denied";
+    commands.onLoad();
+    EXPECT_EQ(messages.shown, c.messages) << c.tree;
+    EXPECT_EQ(status.text, plugIn) << c.tree;
+  }
+  EXPECT_EQ(dialogs.openShown, 0);
+}
+
+// Load starts on the card with its settings file selected, or in the card's folder without one;
+// Generate in the folder of the file loaded last, else on the card; with no card, where the
+// toolkit chooses.
+TEST_F(MainCommandsTest, TheDialogsStartWhereTheSettingsFileIs) {
+  const std::filesystem::path card = folder / "card";
+  const std::filesystem::path empty = folder / "empty";
+  std::filesystem::create_directories(card);
+  std::filesystem::create_directories(empty);
+  const Bytes file = validFile();
+  writeBytes(card / "DIRUVAVER.BIN", file);
+
+  dialogs.openAnswers.push_back(std::nullopt);
+  dialogs.saveAnswers.push_back(std::nullopt);
+  commands.onLoad();
+  commands.onGenerate();
+
+  cards.folders[std::string(cameraId)] = {empty, card};
+  dialogs.saveAnswers.push_back(std::nullopt);
+  commands.onGenerate();
+  dialogs.openAnswers.push_back(card / "DIRUVAVER.BIN");
+  commands.onLoad();
+  // A file loaded from elsewhere is offered back where it came from.
+  load(file, "elsewhere.bin");
+  dialogs.saveAnswers.push_back(std::nullopt);
+  commands.onGenerate();
+
+  std::filesystem::remove(card / "DIRUVAVER.BIN");
+  dialogs.openAnswers.push_back(std::nullopt);
+  commands.onLoad();
+
+  EXPECT_EQ(dialogs.openStarts, (std::vector<std::filesystem::path>{
+                                    "", card / "DIRUVAVER.BIN", card / "DIRUVAVER.BIN", empty}));
+  EXPECT_EQ(dialogs.saveStarts, (std::vector<std::filesystem::path>{"", card, folder.path()}));
+  EXPECT_EQ(dialogs.saveDefaultNames,
+            (std::vector<std::string>{"DIRUVAVER.bin", "DIRUVAVER.bin", "DIRUVAVER.bin"}));
+  EXPECT_EQ(toBytes(image), file);
 }
 
 TEST_F(MainCommandsTest, CancelledDialogsEndSilentlyWithTheCameraStatus) {

@@ -124,5 +124,59 @@ TEST(DetectCamera, WalksThePresentDevices) {
   }
 }
 
+// What the search keeps for the explanation: the camera found, or the other products of the
+// camera's vendor met before the walk ended (each once, a few at most).
+TEST(SearchCamera, KeepsWhatAnExplanationNeeds) {
+  using Outcome = CameraSearch::Outcome;
+  const std::string_view sibling = R"(USB\VID_0603&PID_8612\1-2)";
+  const std::string_view cousin = R"(usb\vid_0603&pid_0001&mi_00\7)";
+  const struct {
+    std::string_view name;
+    std::optional<Devices> devices;
+    Outcome outcome;
+    std::string cameraId;
+    std::vector<std::string> otherProducts;
+    bool more;
+  } cases[] = {
+      {"camera after a sibling",
+       Devices{sibling, camera},
+       Outcome::found,
+       std::string(camera),
+       {},
+       false},
+      {"siblings, each once",
+       Devices{sibling, mouse, sibling, cousin},
+       Outcome::absent,
+       "",
+       {"8612", "0001"},
+       false},
+      {"more siblings than are named",
+       Devices{R"(USB\VID_0603&PID_0001)", R"(USB\VID_0603&PID_0002)", R"(USB\VID_0603&PID_0003)",
+               R"(USB\VID_0603&PID_0004)"},
+       Outcome::absent,
+       "",
+       {"0001", "0002", "0003"},
+       true},
+      {"not USB", Devices{R"(HID\VID_0603&PID_8612\1)"}, Outcome::absent, "", {}, false},
+      {"stops at an unidentifiable device",
+       Devices{sibling, std::nullopt, cousin},
+       Outcome::unidentified,
+       "",
+       {"8612"},
+       false},
+      {"unlisted", std::nullopt, Outcome::unlisted, "", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Trace trace;
+    FakeEnumeration devices(c.devices, trace);
+    const CameraSearch search = searchCamera(devices, "8611", "0603");
+    EXPECT_EQ(search.outcome, c.outcome);
+    EXPECT_EQ(search.cameraId, c.cameraId);
+    EXPECT_EQ(search.otherProducts, c.otherProducts);
+    EXPECT_EQ(search.moreOtherProducts, c.more);
+  }
+}
+
 }  // namespace
 }  // namespace kestro

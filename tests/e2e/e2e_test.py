@@ -13,6 +13,8 @@ import settings_files as sf
 
 ABSENT_STATUS = "Please Plug KESTRO-HD Device!"
 ABSENT_MESSAGE = "Please open correct USB device!"
+# The message's second line says what detection saw; on an empty bus, no camera.
+REFUSAL = ABSENT_MESSAGE + "\nNo USB device with vendor 0603 and product 8611 is connected."
 PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
 WRONG_SIZE = "Size is Incorrect!"
 OPEN = "Open"
@@ -69,7 +71,7 @@ class WithoutCamera(ToolTest):
         self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
         for button in ("Load", "Generate"):
             self.tool.press(button)
-            self.assertEqual(self.tool.take_message(), ABSENT_MESSAGE)
+            self.assertEqual(self.tool.take_message(), REFUSAL)
             self.assertFalse(self.tool.file_dialog_open(OPEN))
             self.assertFalse(self.tool.file_dialog_open(SAVE))
             self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
@@ -193,7 +195,7 @@ class WithCamera(ToolTest):
         kd.unplug_camera()
         for button in ("Load", "Generate"):
             self.tool.press(button)
-            self.assertEqual(self.tool.take_message(), ABSENT_MESSAGE)
+            self.assertEqual(self.tool.take_message(), REFUSAL)
             self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
             self.assertFalse(self.tool.file_dialog_open(OPEN))
             self.assertFalse(self.tool.file_dialog_open(SAVE))

@@ -26,6 +26,15 @@ def plug_camera(vendor="0603", product="8611", name="1-1"):
     (device / "idProduct").write_text(product + "\n")
 
 
+def plug_card(mount_point, name="1-1"):
+    """Gives the camera plugged in as `name` a card reader whose card is the file system mounted
+    at mount_point: a block device below the camera's folder with the mount's device numbers."""
+    number = os.stat(mount_point).st_dev
+    disk = USB_DEVICES / name / f"{name}:1.0/host0/target0:0:0/0:0:0:0/block/sdk"
+    disk.mkdir(parents=True, exist_ok=True)
+    (disk / "dev").write_text(f"{os.major(number)}:{os.minor(number)}\n")
+
+
 def unplug_camera():
     shutil.rmtree("/sys/bus/usb", ignore_errors=True)
 
@@ -122,6 +131,11 @@ class Tool:
     def wait_status(self, expected):
         return wait_for(lambda: self.status_text() == expected, f"status line {expected!r}")
 
+    def camera_indicator(self):
+        """The label beside the status line that says whether the camera is plugged in."""
+        return wait_for(lambda: find_all(self._frame(), lambda n: n.getRoleName() == "label"
+                                         and n.name.startswith("Camera ")), "the indicator")[0]
+
     def radio_checked(self, label):
         """Whether the showing radio button with this label is checked."""
         buttons = self._showing(lambda n: n.getRoleName() == "radio button" and n.name == label)
@@ -162,7 +176,8 @@ class Tool:
         labels = [n.name for n in find_all(dialogs[0], lambda n: n.getRoleName() == "label")]
         xdotool("windowfocus", "--sync", box)
         xdotool("key", "Return")
-        wait_for(lambda: not windows_named(APP_NAME), "the message box to close")
+        # OK may bring up the next message at once, under the same title.
+        wait_for(lambda: box not in windows_named(APP_NAME), "the message box to close")
         return "\n".join(label for label in labels if label)
 
     def take_question(self, answer):
@@ -197,6 +212,15 @@ class Tool:
         xdotool("key", "ctrl+a")
         xdotool("type", "--delay", "15", str(path))
         time.sleep(0.2)
+        xdotool("key", "Return")
+        wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
+        time.sleep(0.5)
+
+    def confirm_file_dialog(self, title):
+        """Presses Return in the file chooser titled `title`: OK on what it offers."""
+        dialog = wait_for(lambda: windows_named(title), f"the {title!r} dialog")[0]
+        time.sleep(0.5)
+        xdotool("windowfocus", "--sync", dialog)
         xdotool("key", "Return")
         wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
         time.sleep(0.5)

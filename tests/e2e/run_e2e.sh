@@ -9,7 +9,7 @@ set -euo pipefail
 program=$(realpath "$1")
 shift
 if (($# == 0)); then
-  set -- e2e_test window_and_terminal_test
+  set -- e2e_test window_and_terminal_test camera_test
 fi
 cd "$(dirname "$0")"
 

@@ -7,7 +7,7 @@ import unittest
 
 import kestro_driver as kd
 import settings_files as sf
-from e2e_test import ABSENT_MESSAGE, ABSENT_STATUS, PRESENT_STATUS, ToolTest
+from e2e_test import ABSENT_STATUS, PRESENT_STATUS, REFUSAL, ToolTest
 
 SETTINGS = os.environ.get("KESTRO_SETTINGS_PROGRAM", "")
 
@@ -143,7 +143,7 @@ class FileOnTheCommandLineWithoutCamera(FileOnTheCommandLine):
     camera = False
 
     def test_start_up_with_a_file(self):
-        self.assertEqual(self.tool.take_message(), ABSENT_MESSAGE)
+        self.assertEqual(self.tool.take_message(), REFUSAL)
         self.assertEqual(self.tool.status_text(), ABSENT_STATUS)
 
 

@@ -113,8 +113,62 @@ TEST(OpenDialog, ListsSettingsFilesWhateverTheCaseOfTheirExtension) {
   });
   poll.Start(50);
   gui::WxFileDialogs dialogs(nullptr);
-  EXPECT_EQ(dialogs.askOpenPath(), std::nullopt);
+  EXPECT_EQ(dialogs.askOpenPath({}, {}), std::nullopt);
   EXPECT_EQ(listed, (std::vector<std::string>{"DIRUVAVER.BIN", "camera.Bin", "saved.bin"}));
+}
+
+// Load's dialog starts on the camera's card with its settings file selected, so that OK opens it;
+// Generate's starts in the file's folder, offering its name.
+TEST(FileDialogs, StartInTheFolderGivenWithTheFileSelectedOrOffered) {
+  const TempFolder folder;
+  writeBytes(folder / "DIRUVAVER.BIN", {});
+  writeBytes(folder / "other.bin", {});
+  std::string selected;
+  std::string currentFolder;
+  std::string offered;
+  wxTimer poll;
+  int polls = 0;
+  bool saving = false;
+  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    GtkWidget* chooser = openFileChooser();
+    if (chooser == nullptr) {
+      if (++polls == 100) {
+        ADD_FAILURE() << "no file dialog";
+        poll.Stop();
+      }
+      return;
+    }
+    poll.Stop();
+    pump(std::chrono::milliseconds(300));
+    auto* files = GTK_FILE_CHOOSER(chooser);
+    char* folderName = gtk_file_chooser_get_current_folder(files);
+    currentFolder = folderName != nullptr ? folderName : "";
+    g_free(folderName);
+    if (saving) {
+      char* name = gtk_file_chooser_get_current_name(files);
+      offered = name != nullptr ? name : "";
+      g_free(name);
+    } else {
+      char* name = gtk_file_chooser_get_filename(files);
+      selected = name != nullptr ? name : "";
+      g_free(name);
+    }
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
+  gui::WxFileDialogs dialogs(nullptr);
+
+  poll.Start(50);
+  EXPECT_EQ(dialogs.askOpenPath(folder.path(), "DIRUVAVER.BIN"), std::nullopt);
+  EXPECT_EQ(selected, (folder / "DIRUVAVER.BIN").string());
+  EXPECT_EQ(currentFolder, folder.path().string());
+
+  saving = true;
+  polls = 0;
+  currentFolder.clear();
+  poll.Start(50);
+  EXPECT_EQ(dialogs.askSavePath(folder.path(), "DIRUVAVER.bin"), std::nullopt);
+  EXPECT_EQ(offered, "DIRUVAVER.bin");
+  EXPECT_EQ(currentFolder, folder.path().string());
 }
 
 }  // namespace

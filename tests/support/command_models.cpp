@@ -30,13 +30,17 @@ class DeviceListModel : public DeviceList {
 
 }  // namespace
 
-std::optional<std::filesystem::path> FileDialogsModel::askOpenPath() {
+std::optional<std::filesystem::path> FileDialogsModel::askOpenPath(
+    const std::filesystem::path& startFolder, const std::filesystem::path& selectedName) {
   ++openShown;
+  openStarts.push_back(selectedName.empty() ? startFolder : startFolder / selectedName);
   return nextAnswer(openAnswers, "open");
 }
 
-std::optional<std::filesystem::path> FileDialogsModel::askSavePath(std::string_view defaultName) {
+std::optional<std::filesystem::path> FileDialogsModel::askSavePath(
+    const std::filesystem::path& startFolder, std::string_view defaultName) {
   saveDefaultNames.emplace_back(defaultName);
+  saveStarts.push_back(startFolder);
   return nextAnswer(saveAnswers, "save");
 }
 
@@ -53,6 +57,15 @@ std::unique_ptr<DeviceList> DeviceEnumerationModel::presentDevices() {
     return nullptr;
   }
   return std::make_unique<DeviceListModel>(instanceIds);
+}
+
+}  // namespace kestro::test
+
+namespace kestro::test {
+
+std::vector<std::filesystem::path> CardLocatorModel::cardFolders(std::string_view instanceId) {
+  const auto found = folders.find(instanceId);
+  return found == folders.end() ? std::vector<std::filesystem::path>{} : found->second;
 }
 
 }  // namespace kestro::test

@@ -29,6 +29,8 @@ TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Phot
 CAMERA_KEY = r"HKLM\System\CurrentControlSet\Enum\USB\VID_0603&PID_8611\5&1a2b3c4d&0&2"
 ABSENT_STATUS = "Please Plug KESTRO-HD Device!"
 PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
+REFUSAL = ("Please open correct USB device! "
+           "No USB device with vendor 0603 and product 8611 is connected.")
 
 
 def wine(*args, check=True):
@@ -202,7 +204,8 @@ class MainWindow(WineProgram):
     def test_without_the_camera_both_commands_refuse(self):
         for label, name in (("Load", "message-no-camera"), ("Generate", None)):
             self.press(label)
-            self.assertEqual(self.message(), "Please open correct USB device!")
+            # The probe shows the message's line break as white space.
+            self.assertEqual(" ".join(self.message().split()), REFUSAL)
             if name:
                 screenshot(name)
             keys("Return")
@@ -230,6 +233,17 @@ class WithCamera(WineProgram):
                          sf.with_field(original, "videoTypeCopy", sf.SAMPLE["videoType"]))
         self.assertEqual(self.status(), PRESENT_STATUS)
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["out.bin", "source.bin"])
+
+    def test_the_indicator_follows_the_camera(self):
+        # wine lists no disks, so the camera is seen without its card, and nothing breaks.
+        def indicator():
+            return [" ".join(t.split()) for t in Screen().texts(TITLE) if t.startswith("Camera")]
+        self.assertEqual(wait_for(indicator, 15), ["Camera not connected"])
+        self.plug_camera()
+        self.assertTrue(wait_for(lambda: indicator() == ["Camera connected Card not mounted"], 15),
+                        indicator())
+        screenshot("indicator")
+        self.assertIsNone(self.process.poll())
 
     def test_a_wrong_size_is_refused(self):
         self.plug_camera()
