@@ -191,6 +191,11 @@ void answerOwnAttributes(AtkObject* object) {
   }
 }
 
+void makeLive(AtkObject* object) {
+  g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
+  answerOwnAttributes(object);
+}
+
 }  // namespace
 
 void setAccessibleName(wxWindow& control, const wxString& name) {
@@ -285,8 +290,7 @@ void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   AtkObject* object = accessibleOf(line);
   atk_object_set_name(object, name.utf8_str());
   atk_object_set_role(object, ATK_ROLE_STATUSBAR);
-  g_object_set_qdata(G_OBJECT(object), liveKey(), GINT_TO_POINTER(1));
-  answerOwnAttributes(object);
+  makeLive(object);
 }
 
 // A live region whose name is its whole text: a reader hears the name's change, and one that
