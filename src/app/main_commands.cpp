@@ -1,10 +1,12 @@
 #include "app/main_commands.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
 #include "app/save_file.h"
+#include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "app/transfer_image.h"
 #include "device/camera_detection.h"
@@ -39,47 +41,51 @@ bool MainCommands::cameraPresent() {
   return true;
 }
 
-void MainCommands::onLoad() {
+bool MainCommands::onLoad() {
   if (!cameraPresent()) {
-    return;
+    return false;
   }
   std::optional<std::filesystem::path> chosen = fileDialogs_.askOpenPath();
   if (!chosen) {
-    return;
+    return false;
   }
   loadPath_ = std::move(*chosen);
-  loadChosenFile();
+  return loadChosenFile();
 }
 
-void MainCommands::openFile(const std::filesystem::path& path) {
+bool MainCommands::openFile(const std::filesystem::path& path) {
   if (!cameraPresent()) {
-    return;
+    return false;
   }
   loadPath_ = path;
-  loadChosenFile();
+  return loadChosenFile();
 }
 
-void MainCommands::loadChosenFile() {
+bool MainCommands::loadChosenFile() {
   // The file is read whole before the image or a page changes, so a failed read leaves both.
   const OpenedSettings opened = openSettingsFile(loadPath_, image_);
   if (!opened.image) {
     messages_.showMessage(opened.wrongSize ? wrongSizeMessage : opened.error);
-    return;
+    return false;
   }
   image_ = *opened.image;
   showImage(image_, pages_, statusLine_);
+  return true;
 }
 
-void MainCommands::onGenerate() {
+SaveOutcome MainCommands::onGenerate() {
   if (!cameraPresent()) {
-    return;
+    return {};
   }
   const std::optional<std::filesystem::path> chosen = fileDialogs_.askSavePath(defaultFileName);
   if (!chosen) {
-    return;
+    return {};
   }
   // The pages go into the image only once the output file is known to be writable.
-  saveFile(*chosen, messages_, [this] {
+  return saveFile(*chosen, messages_, [this] {
+    if (clockWhenWriting_) {
+      setClockNow(pages_, std::time(nullptr));
+    }
     collectImage(image_, pages_);
     const auto bytes = image_.fileBytes();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());

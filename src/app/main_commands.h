@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/file_dialogs.h"
+#include "app/save_file.h"
 #include "app/settings_pages.h"
 #include "app/status_line.h"
 #include "device/device_enumeration.h"
@@ -24,12 +25,17 @@ class MainCommands {
   MainCommands(SettingsImage& image, SettingsPages& pages, StatusLine& statusLine,
                MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices);
 
-  void onLoad();
-  void onGenerate();
+  // True when a file was read and shown.
+  bool onLoad();
+  SaveOutcome onGenerate();
 
   // Load without its dialog, for a file named on the command line or dropped on the window: the
-  // same camera check, the same messages.
-  void openFile(const std::filesystem::path& path);
+  // same camera check, the same messages. True when the file was read and shown.
+  bool openFile(const std::filesystem::path& path);
+
+  // With it on, Generate sets the clock to the moment of writing, as if the user had set both
+  // pickers to it just then.
+  void setClockWhenWriting(bool on) { clockWhenWriting_ = on; }
 
   // The file chosen in the last Load that got past its dialog.
   const std::filesystem::path& loadPath() const { return loadPath_; }
@@ -39,7 +45,7 @@ class MainCommands {
   // the camera is absent.
   bool cameraPresent();
   // Reads the file at loadPath_ and shows it, or says why not.
-  void loadChosenFile();
+  bool loadChosenFile();
 
   SettingsImage& image_;
   SettingsPages& pages_;
@@ -48,6 +54,7 @@ class MainCommands {
   FileDialogs& fileDialogs_;
   DeviceEnumeration& devices_;
   std::filesystem::path loadPath_;
+  bool clockWhenWriting_ = false;
 };
 
 }  // namespace kestro

@@ -14,9 +14,11 @@
 #include "device/device_enumeration.h"
 #include "gui/advanced_page.h"
 #include "gui/after_first_frame.h"
+#include "gui/edit_tracking.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
 #include "gui/message_sink_wx.h"
+#include "gui/notice_bar.h"
 #include "gui/photo_page.h"
 #include "gui/resource_window.h"
 #include "gui/settings_page.h"
@@ -38,6 +40,8 @@ class MainDialog : public ResourceDialog {
   void onTabChanged(int selection);
 
   const SettingsImage& image() const { return image_; }
+  EditTracking& edits() { return *edits_; }
+  NoticeBar& notice() { return *notice_; }
 
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
@@ -58,6 +62,14 @@ class MainDialog : public ResourceDialog {
   void onSaveProfile(wxCommandEvent& event);
   void onApplyProfile(wxCommandEvent& event);
 
+  // The edits' side of the window (main_dialog_edits.cpp): the marks, the review, the guard, the
+  // clock, and the notices after a Load or a save.
+  void startEditTracking();
+  void afterLoad();
+  void afterSave(const SaveOutcome& outcome, bool settingsFile);
+  void onReview();
+  void onClose(wxCloseEvent& event);
+
   wxNotebook& tabControl_;
   wxStaticText& headerLabel_;
   wxTextCtrl& statusText_;
@@ -77,6 +89,8 @@ class MainDialog : public ResourceDialog {
   std::optional<MainCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
   std::optional<AfterFirstFrame> afterFirstFrame_;
+  std::optional<NoticeBar> notice_;
+  std::optional<EditTracking> edits_;
 };
 
 }  // namespace kestro::gui

@@ -1,0 +1,75 @@
+#include "gui/notice_bar.h"
+
+#include <wx/intl.h>
+#include <wx/settings.h>
+
+#include <algorithm>
+
+namespace kestro::gui {
+
+NoticeBar::NoticeBar(wxDialog& dialog, wxWindow& below)
+    : dialog_(dialog),
+      top_(below.GetPosition().y),
+      left_(below.GetPosition().x),
+      width_(below.GetSize().x) {}
+
+void NoticeBar::build() {
+  panel_ =
+      new wxPanel(&dialog_, wxID_ANY, wxPoint(left_, top_), wxSize(width_, 10), wxBORDER_SIMPLE);
+  panel_->SetName("notice bar");
+  // The theme's own tooltip colours: readable in light and dark themes alike.
+  panel_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+  text_ = new wxStaticText(panel_, wxID_ANY, wxString());
+  text_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+  close_ =
+      new wxButton(panel_, wxID_CLOSE, _("Close"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+  close_->SetToolTip(_("Close this notice"));
+  close_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { hide(); });
+  panel_->Hide();
+}
+
+void NoticeBar::show(const wxString& text) {
+  if (panel_ == nullptr) {
+    build();
+  }
+  hide();
+  const int margin = dialog_.FromDIP(6);
+  const wxSize closeSize = close_->GetBestSize();
+  const int textWidth = width_ - closeSize.x - 3 * margin;
+  text_->SetLabelText(text);
+  text_->Wrap(textWidth);
+  const wxSize textSize = text_->GetBestSize();
+  const int height = std::max(textSize.y, closeSize.y) + 2 * margin;
+  text_->SetSize(margin, margin, textWidth, textSize.y);
+  close_->SetSize(width_ - closeSize.x - margin, margin, closeSize.x, closeSize.y);
+  panel_->SetSize(left_, top_, width_, height);
+  // The bar goes where the status line was; a screen reader hears it as a notice.
+  panel_->SetLabel(text);
+  makeRoom(height + margin);
+  shownHeight_ = height + margin;
+  panel_->Show();
+}
+
+void NoticeBar::hide() {
+  if (!isShown()) {
+    return;
+  }
+  panel_->Hide();
+  makeRoom(-shownHeight_);
+  shownHeight_ = 0;
+}
+
+wxString NoticeBar::text() const {
+  return isShown() ? text_->GetLabelText() : wxString();
+}
+
+void NoticeBar::makeRoom(int height) {
+  for (wxWindow* control : dialog_.GetChildren()) {
+    if (control != panel_ && control->GetPosition().y >= top_) {
+      control->Move(control->GetPosition() + wxPoint(0, height));
+    }
+  }
+  dialog_.SetClientSize(dialog_.GetClientSize() + wxSize(0, height));
+}
+
+}  // namespace kestro::gui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+
+namespace kestro::gui {
+
+// The information bar under the header: what the window could not show of a loaded file, or
+// where the file a save replaced was kept. It is made the first time there is something to say;
+// while it shows, the dialog grows by its height and everything from the status line down moves
+// under it. Its close button puts the window back as it was.
+class NoticeBar {
+ public:
+  // `below` is the first control the bar pushes down, the status line.
+  NoticeBar(wxDialog& dialog, wxWindow& below);
+
+  void show(const wxString& text);
+  void hide();
+  bool isShown() const { return panel_ != nullptr && panel_->IsShown(); }
+  wxString text() const;
+  wxWindow* panel() const { return panel_; }
+
+ private:
+  void build();
+  // Moves every control of the dialog from the bar's top down by `height` and grows the dialog
+  // by as much (or the reverse, for a negative height).
+  void makeRoom(int height);
+
+  wxDialog& dialog_;
+  const int top_;
+  const int left_;
+  const int width_;
+  wxPanel* panel_ = nullptr;
+  wxStaticText* text_ = nullptr;
+  wxButton* close_ = nullptr;
+  int shownHeight_ = 0;
+};
+
+}  // namespace kestro::gui
