@@ -20,7 +20,7 @@ namespace kestro::gui {
 namespace {
 
 // Seen in light and dark themes alike: it is drawn in the label's own colour.
-const wxString markText = " \u25CF";
+const wxString markText = L" \u25CF";
 
 int sliderId(AdvancedSlider slider) {
   switch (slider) {
@@ -139,7 +139,7 @@ EditTracking::EditTracking(wxDialog& dialog, wxNotebook& tabs, SettingsPages& pa
 
 void EditTracking::startUp(const SettingsImage& image) {
   loaded_ = image;
-  collectImage(loaded_, pages_);
+  loaded_ = collected();
   shown_ = loaded_;
   refresh();
 }
@@ -151,8 +151,16 @@ void EditTracking::loaded(const SettingsImage& image) {
 }
 
 SettingsImage EditTracking::collected() const {
+  // Copies of the page objects read the window's own controls through the pages' own logic, as
+  // Generate does; the window's page members follow only when Generate collects them.
+  GeneralSettings general = pages_.general;
+  Video1080Settings video1080 = pages_.video1080;
+  Video720Settings video720 = pages_.video720;
+  PhotoSettings photo = pages_.photo;
+  AdvancedSettings advanced = pages_.advanced;
+  SettingsPages copies{general, video1080, video720, photo, advanced};
   SettingsImage image = loaded_;
-  collectImage(image, pages_);
+  collectImage(image, copies);
   return image;
 }
 
@@ -183,9 +191,9 @@ void EditTracking::refresh() {
         onPage.push_back(difference);
       }
     }
-    const wxString title =
-        onPage.empty() ? tabTitles_[tab]
-                       : wxString::Format(_("%s (%zu changed)"), tabTitles_[tab], onPage.size());
+    const wxString title = onPage.empty()
+                               ? tabTitles_[tab]
+                               : wxString::Format(_("%s (%zu)"), tabTitles_[tab], onPage.size());
     if (tabs_.GetPageText(tab) != title) {
       tabs_.SetPageText(tab, title);
     }
@@ -250,18 +258,14 @@ void EditTracking::revertAll() {
 }
 
 void EditTracking::pageDefaults(PageId page) {
-  // A freshly started window's pages, collected: the start-up defaults, the clock at now.
-  const std::time_t now = std::time(nullptr);
+  // A freshly started window's pages, collected. The clock has no default but the moment of
+  // start-up; it stays as it is ("Now" sets it).
   MemoryPages fresh;
   SettingsImage defaults = loaded_;
   collectImage(defaults, fresh.pages);
   for (const SettingKey& key : settingKeys()) {
-    if (key.page == page) {
-      Change change = changeTo(key, defaults.body());
-      if (key.kind == KeyKind::clock) {
-        change.instant = now;
-      }
-      applyChange(pages_, change, now);
+    if (key.page == page && key.kind != KeyKind::clock) {
+      applyChange(pages_, changeTo(key, defaults.body()), std::time(nullptr));
     }
   }
   refresh();

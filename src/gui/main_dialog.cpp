@@ -50,7 +50,7 @@ class SettingsFileDrop : public wxFileDropTarget {
 }  // namespace
 
 MainDialog::MainDialog()
-    : ResourceDialog(nullptr, "main_dialog", {404, 314}),
+    : ResourceDialog(nullptr, "main_dialog", {440, 314}),
       tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),

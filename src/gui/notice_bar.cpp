@@ -36,6 +36,7 @@ void NoticeBar::show(const wxString& text) {
   const int margin = dialog_.FromDIP(6);
   const wxSize closeSize = close_->GetBestSize();
   const int textWidth = width_ - closeSize.x - 3 * margin;
+  shownText_ = text;
   text_->SetLabelText(text);
   text_->Wrap(textWidth);
   const wxSize textSize = text_->GetBestSize();
@@ -57,10 +58,6 @@ void NoticeBar::hide() {
   panel_->Hide();
   makeRoom(-shownHeight_);
   shownHeight_ = 0;
-}
-
-wxString NoticeBar::text() const {
-  return isShown() ? text_->GetLabelText() : wxString();
 }
 
 void NoticeBar::makeRoom(int height) {

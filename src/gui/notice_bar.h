@@ -19,7 +19,8 @@ class NoticeBar {
   void show(const wxString& text);
   void hide();
   bool isShown() const { return panel_ != nullptr && panel_->IsShown(); }
-  wxString text() const;
+  // The text shown, as given: without the line breaks that fit it to the bar.
+  wxString text() const { return isShown() ? shownText_ : wxString(); }
   wxWindow* panel() const { return panel_; }
 
  private:
@@ -36,6 +37,7 @@ class NoticeBar {
   wxStaticText* text_ = nullptr;
   wxButton* close_ = nullptr;
   int shownHeight_ = 0;
+  wxString shownText_;
 };
 
 }  // namespace kestro::gui

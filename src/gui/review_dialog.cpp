@@ -29,13 +29,13 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   column->Add(
       new wxStaticText(this, wxID_ANY, _("What Generate would write, against the loaded file:")),
       wxSizerFlags().Border(wxALL, border));
-  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(560, 260)),
+  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(600, 260)),
                          wxLC_REPORT | wxLC_SINGLE_SEL);
   rows_->SetName(_("Changes"));
-  rows_->AppendColumn(_("Setting"), wxLIST_FORMAT_LEFT, FromDIP(170));
-  rows_->AppendColumn(_("Loaded"), wxLIST_FORMAT_LEFT, FromDIP(140));
-  rows_->AppendColumn(_("Generate writes"), wxLIST_FORMAT_LEFT, FromDIP(140));
-  rows_->AppendColumn(_("Note"), wxLIST_FORMAT_LEFT, FromDIP(100));
+  rows_->AppendColumn(_("Setting"), wxLIST_FORMAT_LEFT, FromDIP(160));
+  rows_->AppendColumn(_("Loaded"), wxLIST_FORMAT_LEFT, FromDIP(120));
+  rows_->AppendColumn(_("Generate writes"), wxLIST_FORMAT_LEFT, FromDIP(120));
+  rows_->AppendColumn(_("Note"), wxLIST_FORMAT_LEFT, FromDIP(180));
   column->Add(rows_, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
   column->Add(
       new wxStaticText(this, wxID_ANY,
@@ -75,7 +75,7 @@ void ReviewDialog::fill() {
     rows_->SetItem(row, 1, fromUtf8(difference.before));
     rows_->SetItem(row, 2, fromUtf8(difference.after));
     if (difference.unshown) {
-      rows_->SetItem(row, 3, _("not shown in the window"));
+      rows_->SetItem(row, 3, _("no control shows it"));
     }
   }
   revertButton_->Disable();
