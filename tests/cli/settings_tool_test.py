@@ -287,6 +287,18 @@ class ExportAndApply(Folder):
 class SaveWarnings(Folder):
     """A save that worked but that the user should know more about says so, as the window does."""
 
+    def test_a_copy_that_cannot_be_kept_is_said_and_the_file_still_written(self):
+        path = self.write("a.bin", sf.whole_file())
+        blocked = self.write("state", b"a file where the folder would go")
+        result = subprocess.run([PROGRAM, "set", str(path), "video1080.audio=ON"],
+                                capture_output=True, text=True, timeout=60,
+                                env=dict(os.environ, XDG_STATE_HOME=str(blocked)))
+        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+        self.assertTrue(result.stderr.startswith(
+            f"{path} was saved, but the file it replaced could not be kept first: "),
+            result.stderr)
+        self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
+
     def test_a_split_hard_link_is_said_on_stderr_and_the_save_still_succeeds(self):
         path = self.folder / "a.bin"
         backup = self.folder / "backup.bin"
