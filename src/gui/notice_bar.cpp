@@ -2,8 +2,11 @@
 
 #include <wx/intl.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
+
+#include "gui/accessible_names.h"
 
 namespace kestro::gui {
 
@@ -19,8 +22,11 @@ void NoticeBar::build() {
   panel_->SetName("notice bar");
   // The theme's own tooltip colours: readable in light and dark themes alike.
   panel_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
-  text_ = new wxStaticText(panel_, wxID_ANY, wxString());
+  text_ = new wxTextCtrl(panel_, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxTE_READONLY | wxTE_NO_VSCROLL | wxBORDER_NONE);
+  text_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
   text_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+  setLiveStatus(*text_, _("Notice"));
   close_ =
       new wxButton(panel_, wxID_CLOSE, _("Close"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
   close_->SetToolTip(_("Close this notice"));
@@ -37,15 +43,20 @@ void NoticeBar::show(const wxString& text) {
   const wxSize closeSize = close_->GetBestSize();
   const int textWidth = width_ - closeSize.x - 3 * margin;
   shownText_ = text;
-  text_->SetLabelText(text);
-  text_->Wrap(textWidth);
-  const wxSize textSize = text_->GetBestSize();
+  // A label of the same font wraps the text to the bar's width and says how tall it is.
+  auto* measure = new wxStaticText(panel_, wxID_ANY, wxString());
+  measure->Hide();
+  measure->SetLabelText(text);
+  measure->Wrap(textWidth - margin);
+  const wxString wrapped = measure->GetLabelText();
+  wxSize textSize = measure->GetBestSize();
+  measure->Destroy();
+  textSize.y += margin;
+  text_->ChangeValue(wrapped);
   const int height = std::max(textSize.y, closeSize.y) + 2 * margin;
   text_->SetSize(margin, margin, textWidth, textSize.y);
   close_->SetSize(width_ - closeSize.x - margin, margin, closeSize.x, closeSize.y);
   panel_->SetSize(left_, top_, width_, height);
-  // The bar goes where the status line was; a screen reader hears it as a notice.
-  panel_->SetLabel(text);
   makeRoom(height + margin);
   shownHeight_ = height + margin;
   panel_->Show();

@@ -3,14 +3,15 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
-#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace kestro::gui {
 
 // The information bar under the header: what the window could not show of a loaded file, or
 // where the file a save replaced was kept. It is made the first time there is something to say;
 // while it shows, the dialog grows by its height and everything from the status line down moves
-// under it. Its close button puts the window back as it was.
+// under it. Its close button puts the window back as it was. A screen reader hears its text as it
+// changes, as it hears the status line.
 class NoticeBar {
  public:
   // `below` is the first control the bar pushes down, the status line.
@@ -34,7 +35,7 @@ class NoticeBar {
   const int left_;
   const int width_;
   wxPanel* panel_ = nullptr;
-  wxStaticText* text_ = nullptr;
+  wxTextCtrl* text_ = nullptr;
   wxButton* close_ = nullptr;
   int shownHeight_ = 0;
   wxString shownText_;

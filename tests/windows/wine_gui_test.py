@@ -248,9 +248,10 @@ class WithCamera(WineProgram):
         source.write_bytes(sf.whole_file(fields=dict(sf.SAMPLE, autoPowerOff=5)))
         self.press("Load")
         self.file_dialog(source)
-        notice = "Auto Power Off: the file holds 5, which no choice shows; Generate will write"
+        notice = "Auto Power Off: the file holds 5, which no choice shows;"
         self.assertTrue(wait_for(lambda: any(text.startswith(notice) for text in
-                                             Screen().texts(TITLE)), 15), Screen().texts(TITLE))
+                                             Screen().texts(TITLE, "Edit")), 15),
+                        Screen().texts(TITLE, "Edit"))
         screenshot("notice-bar")
 
         self.press("Review changes...")
