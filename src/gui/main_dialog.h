@@ -30,8 +30,8 @@
 namespace kestro::gui {
 
 // The main dialog: logo, header, status line, the five settings pages under their tabs, and the
-// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons. A settings file
-// dropped on it is loaded.
+// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons, with "Review
+// changes...", "Revert" and "Page defaults" under them. A settings file dropped on it is loaded.
 class MainDialog : public ResourceDialog {
  public:
   MainDialog();
