@@ -1,11 +1,13 @@
 #include "app/main_commands.h"
 
 #include <cstdint>
+#include <ctime>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "app/save_file.h"
+#include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "app/transfer_image.h"
 
@@ -47,9 +49,9 @@ std::optional<CameraCard> MainCommands::cameraCard() {
   return card ? std::optional<CameraCard>(*card) : std::nullopt;
 }
 
-void MainCommands::onLoad() {
+bool MainCommands::onLoad() {
   if (!cameraPresent()) {
-    return;
+    return false;
   }
   const std::optional<CameraCard> card = cameraCard();
   std::optional<std::filesystem::path> chosen =
@@ -58,36 +60,37 @@ void MainCommands::onLoad() {
                                                         : std::filesystem::path())
            : fileDialogs_.askOpenPath({}, {});
   if (!chosen) {
-    return;
+    return false;
   }
   loadPath_ = std::move(*chosen);
-  loadChosenFile();
+  return loadChosenFile();
 }
 
-void MainCommands::openFile(const std::filesystem::path& path) {
+bool MainCommands::openFile(const std::filesystem::path& path) {
   if (!cameraPresent()) {
-    return;
+    return false;
   }
   loadPath_ = path;
-  loadChosenFile();
+  return loadChosenFile();
 }
 
-void MainCommands::loadChosenFile() {
+bool MainCommands::loadChosenFile() {
   // The file is read whole before the image or a page changes, so a failed read leaves both.
   const OpenedSettings opened = openSettingsFile(loadPath_, image_);
   if (!opened.image) {
     messages_.showMessage(opened.wrongSize ? wrongSizeMessage : opened.error);
-    return;
+    return false;
   }
   image_ = *opened.image;
   std::error_code ignored;
   loadedFolder_ = std::filesystem::absolute(loadPath_, ignored).parent_path();
   showImage(image_, pages_, statusLine_);
+  return true;
 }
 
-void MainCommands::onGenerate() {
+SaveOutcome MainCommands::onGenerate() {
   if (!cameraPresent()) {
-    return;
+    return {};
   }
   std::filesystem::path folder = loadedFolder_;
   if (folder.empty()) {
@@ -98,10 +101,13 @@ void MainCommands::onGenerate() {
   const std::optional<std::filesystem::path> chosen =
       fileDialogs_.askSavePath(folder, settingsFileName);
   if (!chosen) {
-    return;
+    return {};
   }
   // The pages go into the image only once the output file is known to be writable.
-  saveFile(*chosen, messages_, [this] {
+  return saveFile(*chosen, messages_, [this] {
+    if (clockWhenWriting_) {
+      setClockNow(pages_, std::time(nullptr));
+    }
     collectImage(image_, pages_);
     const auto bytes = image_.fileBytes();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());

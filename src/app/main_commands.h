@@ -7,6 +7,7 @@
 
 #include "app/camera_state.h"
 #include "app/file_dialogs.h"
+#include "app/save_file.h"
 #include "app/settings_pages.h"
 #include "app/status_line.h"
 #include "device/card_locator.h"
@@ -30,12 +31,17 @@ class MainCommands {
                MessageSink& messages, FileDialogs& fileDialogs, DeviceEnumeration& devices,
                CardLocator& cards);
 
-  void onLoad();
-  void onGenerate();
+  // True when a file was read and shown.
+  bool onLoad();
+  SaveOutcome onGenerate();
 
   // Load without its dialog, for a file named on the command line or dropped on the window: the
-  // same camera check, the same messages.
-  void openFile(const std::filesystem::path& path);
+  // same camera check, the same messages. True when the file was read and shown.
+  bool openFile(const std::filesystem::path& path);
+
+  // With it on, Generate sets the clock to the moment of writing, as if the user had set both
+  // pickers to it just then.
+  void setClockWhenWriting(bool on) { clockWhenWriting_ = on; }
 
   // The file chosen in the last Load that got past its dialog.
   const std::filesystem::path& loadPath() const { return loadPath_; }
@@ -47,7 +53,7 @@ class MainCommands {
   // The camera's card that the dialogs start on, if it has one mounted.
   std::optional<CameraCard> cameraCard();
   // Reads the file at loadPath_ and shows it, or says why not.
-  void loadChosenFile();
+  bool loadChosenFile();
 
   SettingsImage& image_;
   SettingsPages& pages_;
@@ -61,6 +67,7 @@ class MainCommands {
   std::string cameraId_;
   // The folder of the last file that was loaded, where Generate offers to write it back.
   std::filesystem::path loadedFolder_;
+  bool clockWhenWriting_ = false;
 };
 
 }  // namespace kestro

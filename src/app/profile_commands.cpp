@@ -14,12 +14,12 @@ ProfileCommands::ProfileCommands(const SettingsImage& image, SettingsPages& page
                                  MessageSink& messages, ProfileDialogs& dialogs)
     : image_(image), pages_(pages), messages_(messages), dialogs_(dialogs) {}
 
-void ProfileCommands::onSaveProfile() {
+SaveOutcome ProfileCommands::onSaveProfile() {
   const std::optional<std::filesystem::path> chosen = dialogs_.askProfileToSave();
   if (!chosen) {
-    return;
+    return {};
   }
-  saveFile(*chosen, messages_, [this] {
+  return saveFile(*chosen, messages_, [this] {
     // Collected into a copy: the window's own image changes only on Generate.
     SettingsImage collected = image_;
     collectImage(collected, pages_);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/save_file.h"
 #include "app/settings_pages.h"
 #include "device/message_sink.h"
 #include "settings/settings_image.h"
@@ -30,7 +31,7 @@ class ProfileCommands {
                   ProfileDialogs& dialogs);
 
   // Saves what the pages show, as Generate would write it, as a profile.
-  void onSaveProfile();
+  SaveOutcome onSaveProfile();
 
   // Sets the pages' controls as the profile says, as the user's clicks would; nothing reaches a
   // file until Generate. A profile that cannot be used changes nothing.

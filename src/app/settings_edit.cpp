@@ -57,12 +57,15 @@ void applyChange(SettingsPages& pages, const Change& change, std::time_t now) {
       pages.advanced.slider(key.slider).setPos(change.code);
       return;
     case KeyKind::clock: {
-      const std::time_t instant = change.instant.value_or(now);
-      pages.general.datePicker.setTime(instant);
-      pages.general.timePicker.setTime(instant);
+      setClockNow(pages, change.instant.value_or(now));
       return;
     }
   }
+}
+
+void setClockNow(SettingsPages& pages, std::time_t now) {
+  pages.general.datePicker.setTime(now);
+  pages.general.timePicker.setTime(now);
 }
 
 SettingsImage generateAsWindow(const SettingsImage& loaded, std::span<const Change> changes,

@@ -13,6 +13,9 @@ namespace kestro {
 // as in the window. `now` is the instant a clock of "now" gets.
 void applyChange(SettingsPages& pages, const Change& change, std::time_t now);
 
+// Sets both clock pickers to `now`, as the window's "Now" does.
+void setClockNow(SettingsPages& pages, std::time_t now);
+
 // What a freshly started window writes for `loaded`: Load shows it on the pages, the changes are
 // made as clicks, and Generate collects the pages into the image. `now` is the instant a clock of
 // "now" gets. With no changes this is what Load then Generate write.

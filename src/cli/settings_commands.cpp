@@ -11,7 +11,9 @@
 #include "app/firmware_text.h"
 #include "app/message_text.h"
 #include "app/profile.h"
+#include "app/replaced_copies.h"
 #include "app/save_file.h"
+#include "app/setting_changes.h"
 #include "app/setting_keys.h"
 #include "app/setting_values.h"
 #include "app/settings_edit.h"
@@ -49,16 +51,6 @@ std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostrea
   return opened.image;
 }
 
-// The label a setting is shown with, if the window has one for what the file stores.
-std::optional<std::string> storedLabel(const SettingKey& key, const SettingsBody& body) {
-  if (key.kind == KeyKind::clock) {
-    const CameraClock clock = storedClock(body);
-    return isValidClock(clock) ? std::optional(clockText(clock)) : std::nullopt;
-  }
-  const auto label = labelFor(key, storedCode(key, body));
-  return label ? std::optional<std::string>(*label) : std::nullopt;
-}
-
 nlohmann::ordered_json storedCodeJson(const SettingKey& key, const SettingsBody& body) {
   if (key.kind == KeyKind::clock) {
     const CameraClock c = storedClock(body);
@@ -81,14 +73,23 @@ class StderrMessages : public MessageSink {
 };
 
 // Writes `image` in place of `target` as Generate does, saying on `err` why not or what the user
-// should know about a save that worked; true when it worked.
-bool replaceFile(const std::filesystem::path& target, const SettingsImage& image,
-                 std::ostream& err) {
+// should know about a save that worked.
+SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage& image,
+                        std::ostream& err) {
   StderrMessages messages(err);
   return saveFile(target, messages, [&image] {
     const auto bytes = image.fileBytes();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   });
+}
+
+// One line per file written, with where the file it replaced was kept.
+void writtenLine(std::ostream& out, const std::filesystem::path& file, const SaveOutcome& saved) {
+  out << displayPath(file) << ": written";
+  if (saved.keptCopy) {
+    out << keptCopyNote(*saved.keptCopy);
+  }
+  out << "\n";
 }
 
 }  // namespace
@@ -109,9 +110,8 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
       const std::optional<std::string> label = storedLabel(key, body);
       nlohmann::ordered_json entry = {{"label", label ? nlohmann::ordered_json(*label) : nullptr},
                                       {"code", storedCodeJson(key, body)}};
-      const std::string writtenText = valueText(key, written.body());
-      if (label != writtenText) {
-        entry["written_as"] = writtenText;
+      if (const std::optional<std::string> instead = writtenAs(key, body, written.body())) {
+        entry["written_as"] = *instead;
       }
       settings[std::string(key.name)] = std::move(entry);
     }
@@ -132,7 +132,7 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
       line = *label;
       line.resize(std::max<std::size_t>(line.size(), labelColumn), ' ');
       line += storedCodeText(key, body);
-      if (*label != writtenText) {
+      if (writtenAs(key, body, written.body())) {
         line += "  (written back as " + writtenText + ")";
       }
     } else {
@@ -179,10 +179,12 @@ int setCommand(const std::filesystem::path& file, const std::vector<std::string>
     return failure;
   }
   const std::filesystem::path& target = output.empty() ? file : output;
-  if (!replaceFile(target, generateAsWindow(*image, changes, std::time(nullptr)), err)) {
+  const SaveOutcome saved =
+      replaceFile(target, generateAsWindow(*image, changes, std::time(nullptr)), err);
+  if (!saved.saved) {
     return failure;
   }
-  out << displayPath(target) << ": written\n";
+  writtenLine(out, target, saved);
   return success;
 }
 
@@ -226,12 +228,15 @@ int applyCommand(const std::filesystem::path& profile,
   for (const std::filesystem::path& file : files) {
     const std::optional<SettingsImage> image = open(file, err);
     // A clock of "now" is each file's own moment of writing.
-    if (!image ||
-        !replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)), err)) {
+    const SaveOutcome saved =
+        image
+            ? replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)), err)
+            : SaveOutcome{};
+    if (!saved.saved) {
       failed = true;
       continue;
     }
-    out << displayPath(file) << ": written\n";
+    writtenLine(out, file, saved);
   }
   return failed ? failure : success;
 }

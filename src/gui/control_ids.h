@@ -14,6 +14,9 @@ inline constexpr int generateButton = 1004;
 inline constexpr int aboutButton = 1005;
 inline constexpr int saveProfileButton = 1006;
 inline constexpr int applyProfileButton = 1007;
+inline constexpr int reviewButton = 1008;
+inline constexpr int revertButton = 1009;
+inline constexpr int pageDefaultsButton = 1010;
 inline constexpr int logo = 2034;
 }  // namespace main_dialog_ids
 
@@ -22,6 +25,8 @@ namespace general_page_ids {
 inline constexpr int languageList = 1021;
 inline constexpr int datePicker = 3030;
 inline constexpr int timePicker = 3032;
+inline constexpr int nowButton = 3041;
+inline constexpr int clockWhenWriting = 3042;
 }  // namespace general_page_ids
 
 // res/advanced_page.xrc

@@ -53,7 +53,7 @@ class SettingsFileDrop : public wxFileDropTarget {
 }  // namespace
 
 MainDialog::MainDialog()
-    : ResourceDialog(nullptr, "main_dialog", {404, 300}, Readers::describeLater),
+    : ResourceDialog(nullptr, "main_dialog", {440, 314}, Readers::describeLater),
       tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
@@ -74,6 +74,7 @@ MainDialog::MainDialog()
   commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_, *cards_);
   profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
   bindEvents();
+  startEditTracking();
   // The status line is disabled, so the first control that takes the keyboard is "Load".
   controlById<wxButton>(*this, ids::loadButton).SetFocus();
   finishAfterFirstFrame();
@@ -219,23 +220,28 @@ SettingsPage& MainDialog::page(PageId which) {
 }
 
 void MainDialog::onLoad(wxCommandEvent&) {
-  commands_->onLoad();
+  if (edits_->mayDiscard() && commands_->onLoad()) {
+    afterLoad();
+  }
 }
 
 void MainDialog::onGenerate(wxCommandEvent&) {
-  commands_->onGenerate();
+  afterSave(commands_->onGenerate(), true);
 }
 
 void MainDialog::openFile(const std::filesystem::path& path) {
-  commands_->openFile(path);
+  if (edits_->mayDiscard() && commands_->openFile(path)) {
+    afterLoad();
+  }
 }
 
 void MainDialog::onSaveProfile(wxCommandEvent&) {
-  profileCommands_->onSaveProfile();
+  afterSave(profileCommands_->onSaveProfile(), false);
 }
 
 void MainDialog::onApplyProfile(wxCommandEvent&) {
   profileCommands_->onApplyProfile();
+  edits_->refresh();
 }
 
 void MainDialog::onAbout(wxCommandEvent&) {

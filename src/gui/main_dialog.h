@@ -16,9 +16,11 @@
 #include "gui/advanced_page.h"
 #include "gui/after_first_frame.h"
 #include "gui/camera_indicator.h"
+#include "gui/edit_tracking.h"
 #include "gui/file_dialogs_wx.h"
 #include "gui/general_page.h"
 #include "gui/message_sink_wx.h"
+#include "gui/notice_bar.h"
 #include "gui/photo_page.h"
 #include "gui/resource_window.h"
 #include "gui/settings_page.h"
@@ -30,8 +32,8 @@
 namespace kestro::gui {
 
 // The main dialog: logo, header, status line, the five settings pages under their tabs, and the
-// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons. A settings file
-// dropped on it is loaded.
+// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons, with "Review
+// changes...", "Revert" and "Page defaults" under them. A settings file dropped on it is loaded.
 class MainDialog : public ResourceDialog {
  public:
   MainDialog();
@@ -41,6 +43,8 @@ class MainDialog : public ResourceDialog {
 
   const SettingsImage& image() const { return image_; }
   CameraIndicator& cameraIndicator() { return *cameraIndicator_; }
+  EditTracking& edits() { return *edits_; }
+  NoticeBar& notice() { return *notice_; }
 
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
@@ -61,6 +65,14 @@ class MainDialog : public ResourceDialog {
   void onAbout(wxCommandEvent& event);
   void onSaveProfile(wxCommandEvent& event);
   void onApplyProfile(wxCommandEvent& event);
+
+  // The edits' side of the window (main_dialog_edits.cpp): the marks, the review, the guard, the
+  // clock, and the notices after a Load or a save.
+  void startEditTracking();
+  void afterLoad();
+  void afterSave(const SaveOutcome& outcome, bool settingsFile);
+  void onReview();
+  void onClose(wxCloseEvent& event);
 
   wxNotebook& tabControl_;
   wxStaticText& headerLabel_;
@@ -84,6 +96,8 @@ class MainDialog : public ResourceDialog {
   std::optional<MainCommands> commands_;
   std::optional<ProfileCommands> profileCommands_;
   std::optional<AfterFirstFrame> afterFirstFrame_;
+  std::optional<NoticeBar> notice_;
+  std::optional<EditTracking> edits_;
 };
 
 }  // namespace kestro::gui

@@ -16,6 +16,8 @@ class SettingsPage : public wxPanel {
   // The page's controls, built from its layout, inside this page, the first time they are asked
   // for. This is the only place a page's controls are made.
   wxWindow& controls();
+  // The controls if they are built already; nothing is built to answer.
+  wxWindow* builtControls() const { return controls_; }
 
  protected:
   SettingsPage(wxWindow& tabControl, const char* layoutName,

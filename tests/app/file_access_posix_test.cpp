@@ -72,7 +72,9 @@ TEST(DisplayPath, EscapesWhatIsNotPrintableUtf8) {
       {"two\nlines\t\x1B[2J\x7F", "two\\x0Alines\\x09\\x1B[2J\\x7F"},
       {"c1 \xC2\x9B", "c1 \\xC2\\x9B"},
       // Embeddings, overrides and isolates would reorder the name on screen.
-      {"gpj.\xE2\x80\xAE" "bin", "gpj.\\xE2\\x80\\xAEbin"},
+      {"gpj.\xE2\x80\xAE"
+       "bin",
+       "gpj.\\xE2\\x80\\xAEbin"},
       {"\xE2\x81\xA6x\xE2\x81\xA9", "\\xE2\\x81\\xA6x\\xE2\\x81\\xA9"},
       // A backslash starts every escape, so it is escaped too: the four characters \xFF and the
       // byte 0xFF must not read the same.

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/replaced_copies.h"
+#include "app/setting_keys.h"
 #include "app/start_up.h"
 #include "app/transfer_image.h"
 #include "support/command_models.h"
@@ -465,6 +469,44 @@ TEST_F(MainCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
                                      "the old content."});
   EXPECT_EQ(readBytes(target), toBytes(image));
   EXPECT_EQ(readBytes(folder / "backup.bin"), pattern(380, 4));
+}
+
+TEST_F(MainCommandsTest, GenerateTellsWhereTheFileItReplacedIsKept) {
+  const auto target = folder / "DIRUVAVER.bin";
+  dialogs.saveAnswers.push_back(target);
+  const SaveOutcome fresh = commands.onGenerate();
+  EXPECT_TRUE(fresh.saved);
+  EXPECT_FALSE(fresh.keptCopy);
+
+  const Bytes first = readBytes(target);
+  load(validFile());
+  dialogs.saveAnswers.push_back(target);
+  const SaveOutcome over = commands.onGenerate();
+  EXPECT_TRUE(over.saved);
+  ASSERT_TRUE(over.keptCopy);
+  EXPECT_EQ(over.keptCopy->parent_path(), replacedCopiesFolder());
+  EXPECT_EQ(readBytes(*over.keptCopy), first);
+  EXPECT_EQ(readBytes(target), toBytes(image));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainCommandsTest, SetTheClockWhenWritingWritesTheMomentOfWriting) {
+  load(validFile());  // its clock: 2020-06-15 10:20:30
+  commands.setClockWhenWriting(true);
+  const std::time_t before = std::time(nullptr);
+  generate(folder / "out.bin");
+  SettingsImage written;
+  written.load(readBytes(folder / "out.bin"));
+  const std::optional<std::time_t> clock = shownInstant(storedClock(written.body()));
+  ASSERT_TRUE(clock);
+  EXPECT_LE(std::abs(*clock - before), 5);
+
+  commands.setClockWhenWriting(false);
+  model.datePicker.setTime(*clock - 86400 * 30);
+  model.timePicker.setTime(*clock - 86400 * 30);
+  generate(folder / "out.bin");
+  written.load(readBytes(folder / "out.bin"));
+  EXPECT_EQ(shownInstant(storedClock(written.body())), *clock - 86400 * 30);
 }
 
 }  // namespace

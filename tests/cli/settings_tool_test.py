@@ -14,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
 import settings_files as sf  # noqa: E402
 
 PROGRAM = os.environ.get("KESTRO_SETTINGS_PROGRAM", "")
+KEPT = pathlib.Path(os.environ.get("XDG_STATE_HOME", "")) / "kestro-config" / "replaced"
 MANUAL_PAGE = pathlib.Path(__file__).resolve().parents[2] / "res/linux/kestro-settings.1.scd"
 KEY_COUNT = 35
 
@@ -43,6 +44,22 @@ class Folder(unittest.TestCase):
         """Every file in the folder with its bytes and modification time."""
         return {p.name: (p.read_bytes(), p.stat().st_mtime_ns)
                 for p in self.folder.iterdir() if p.is_file()}
+
+    def assert_written(self, stdout, *files):
+        """One line per file written; a file written over another names the copy kept of the
+        other, which holds its bytes. `files` are (path, the replaced bytes or None) pairs."""
+        lines = stdout.splitlines(keepends=True)
+        self.assertEqual(len(lines), len(files), stdout)
+        for line, (path, replaced) in zip(lines, files):
+            if replaced is None:
+                self.assertEqual(line, f"{path}: written\n")
+                continue
+            prefix = f"{path}: written (the file it replaced is kept as "
+            self.assertTrue(line.startswith(prefix) and line.endswith(")\n"), line)
+            kept = pathlib.Path(line[len(prefix):-2])
+            self.assertEqual(kept.parent, KEPT)
+            self.assertTrue(kept.name.endswith("Z_" + path.name), kept.name)
+            self.assertEqual(kept.read_bytes(), replaced)
 
     def assert_refused(self, result, status, *in_error):
         self.assertEqual(result.returncode, status, result.stderr)
@@ -169,14 +186,15 @@ class Set(Folder):
         path = self.write("a.bin", sf.whole_file())
         out = self.write("out.bin", b"an older file")
         result = run("set", path, "video1080.audio=on", "photo.photo_size=#6", "-o", out)
-        self.assertEqual((result.returncode, result.stdout), (0, f"{out}: written\n"))
+        self.assertEqual(result.returncode, 0)
+        self.assert_written(result.stdout, (out, b"an older file"))
         expected = sf.with_field(sf.with_field(sf.with_field(
             sf.whole_file(), "video1080Audio", 1), "photoSize", 6), "videoTypeCopy", 2)
         self.assertEqual(out.read_bytes(), expected)
         self.assertEqual(path.read_bytes(), sf.whole_file())
 
-        self.assertEqual(run("set", path, "video1080.audio=ON", "photo.photo_size=640x480").stdout,
-                         f"{path}: written\n")
+        self.assert_written(run("set", path, "video1080.audio=ON", "photo.photo_size=640x480").stdout,
+                            (path, sf.whole_file()))
         self.assertEqual(path.read_bytes(), expected)
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["a.bin", "out.bin"])
 
@@ -239,7 +257,7 @@ class ExportAndApply(Folder):
                 for name, value in fields.items():
                     expected = sf.with_field(expected, name, value)
                 result = run("apply", self.write("p.json", json.dumps(profile)), path)
-                self.assertEqual(result.stdout, f"{path}: written\n")
+                self.assert_written(result.stdout, (path, sf.whole_file()))
                 self.assertEqual(path.read_bytes(), expected)
 
     def test_apply_goes_on_past_a_bad_file(self):
@@ -252,7 +270,8 @@ class ExportAndApply(Folder):
         files = [good[0], wrong_size, folder, missing, good[1]]
         result = run("apply", profile, *files)
         self.assertEqual(result.returncode, 1)
-        self.assertEqual(result.stdout, f"{good[0]}: written\n{good[1]}: written\n")
+        self.assert_written(result.stdout, *((path, sf.whole_file(firmware=b"G%d" % i))
+                                             for i, path in enumerate(good)))
         errors = result.stderr.splitlines()
         self.assertEqual(len(errors), 3, result.stderr)
         for error, path in zip(errors, (wrong_size, folder, missing)):
@@ -268,6 +287,18 @@ class ExportAndApply(Folder):
 class SaveWarnings(Folder):
     """A save that worked but that the user should know more about says so, as the window does."""
 
+    def test_a_copy_that_cannot_be_kept_is_said_and_the_file_still_written(self):
+        path = self.write("a.bin", sf.whole_file())
+        blocked = self.write("state", b"a file where the folder would go")
+        result = subprocess.run([PROGRAM, "set", str(path), "video1080.audio=ON"],
+                                capture_output=True, text=True, timeout=60,
+                                env=dict(os.environ, XDG_STATE_HOME=str(blocked)))
+        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+        self.assertTrue(result.stderr.startswith(
+            f"{path} was saved, but the file it replaced could not be kept first: "),
+            result.stderr)
+        self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
+
     def test_a_split_hard_link_is_said_on_stderr_and_the_save_still_succeeds(self):
         path = self.folder / "a.bin"
         backup = self.folder / "backup.bin"
@@ -281,7 +312,8 @@ class SaveWarnings(Folder):
                 self.write("a.bin", sf.whole_file())
                 os.link(path, backup)
                 result = run(*args)
-                self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+                self.assertEqual(result.returncode, 0)
+                self.assert_written(result.stdout, (path, sf.whole_file()))
                 self.assertEqual(result.stderr, f"{path} was saved, but its other name (a hard "
                                                 "link) still holds the old content.\n")
                 self.assertEqual(backup.read_bytes(), sf.whole_file())

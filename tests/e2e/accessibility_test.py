@@ -24,6 +24,7 @@ PAGES = {
         ("combo box", "Language", "Deutschland", ""),
         ("text", "", "Date", ""),
         ("text", "", "Time", ""),
+        ("push button", "", "Now", ""),
         ("radio button", "Light Frequency", "50Hz", ""),
         ("radio button", "Light Frequency", "60Hz", "selected"),
         ("radio button", "Auto Power Off", "OFF", ""),
@@ -43,6 +44,7 @@ PAGES = {
         ("radio button", "Date Format", "YMD", ""),
         ("radio button", "Date Format", "MDY", ""),
         ("radio button", "Date Format", "DMY", "selected"),
+        ("check box", "", "Set the clock when writing", ""),
     ],
     "1080P Video Settings": [
         ("radio button", "Movie Quality", "Super", ""),
@@ -121,6 +123,7 @@ GENERAL_TAB_ORDER = [
     ("toggle button", "Language", "Language", ""),
     ("text", "", "Date", ""),
     ("text", "", "Time", ""),
+    ("push button", "", "Now", ""),
     ("radio button", "Power On Auto Recording", "OFF", "selected"),
     ("radio button", "Auto Power Off", "1Min", "selected"),
     ("radio button", "Video Type", "MP4", "selected"),
@@ -128,6 +131,7 @@ GENERAL_TAB_ORDER = [
     ("radio button", "Light Frequency", "60Hz", "selected"),
     ("radio button", "TV Mode", "PAL", "selected"),
     ("radio button", "Date Format", "DMY", "selected"),
+    ("check box", "", "Set the clock when writing", ""),
     ("push button", "", "Load", ""),
 ]
 
@@ -140,6 +144,9 @@ MAIN = [
     ("push button", "", "Save profile...", ""),
     ("push button", "", "Apply profile...", ""),
     ("push button", "", "About", ""),
+    ("push button", "", "Review changes...", ""),
+    ("push button", "", "Revert", ""),
+    ("push button", "", "Page defaults", ""),
 ]
 
 

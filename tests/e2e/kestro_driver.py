@@ -6,6 +6,7 @@ simulated camera is a directory in the tmpfs that run_e2e.sh mounted over /sys/b
 """
 
 import os
+import re
 import pathlib
 import shutil
 import subprocess
@@ -154,8 +155,10 @@ class Tool:
         click_at(*centre(button))
 
     def select_tab(self, label):
+        # A tab's title counts its changed settings after the name: "General Settings (2)".
         tab = wait_for(lambda: self._showing(
-            lambda n: n.getRoleName() == "page tab" and n.name == label), f"tab {label}")[0]
+            lambda n: n.getRoleName() == "page tab" and re.fullmatch(
+                re.escape(label) + r"( \(\d+\))?", n.name)), f"tab {label}")[0]
         click_at(*centre(tab))
         wait_for(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), f"tab {label} selected")
 

@@ -256,6 +256,41 @@ class WithCamera(WineProgram):
         keys("Return")
         self.assertEqual(self.status(), PRESENT_STATUS)
 
+    def test_load_names_what_it_cannot_show_then_review_and_guard(self):
+        self.plug_camera()
+        source = self.folder / "odd.bin"
+        source.write_bytes(sf.whole_file(fields=dict(sf.SAMPLE, autoPowerOff=5)))
+        self.press("Load")
+        self.file_dialog(source)
+        notice = "Auto Power Off: the file holds 5, which no choice shows;"
+        self.assertTrue(wait_for(lambda: any(text.startswith(notice) for text in
+                                             Screen().texts(TITLE, "Edit")), 15),
+                        Screen().texts(TITLE, "Edit"))
+        screenshot("notice-bar")
+
+        self.press("Review changes...")
+        self.assertTrue(wait_for(lambda: Screen().window("Review changes"), 15), "no review")
+        time.sleep(0.5)
+        screenshot("review")
+        keys("Escape")
+        self.assertTrue(wait_for(lambda: not Screen().window("Review changes"), 10))
+
+        self.press("50Hz")
+        self.assertTrue(wait_for(lambda: any(t["text"] == "General Settings (2)"
+                                             for t in Screen().tabs), 10),
+                        [t["text"] for t in Screen().tabs])
+        self.press("Load")
+        self.assertTrue(wait_for(lambda: Screen().window("Discard changes?"), 15), "no guard")
+        time.sleep(0.5)
+        screenshot("guard")
+        keys("Escape")
+        self.assertTrue(wait_for(lambda: not Screen().window("Discard changes?"), 10))
+        time.sleep(1)
+        self.assertFalse(any(title in ("Open", "Save As") for _, title in
+                             Screen().windows.values()), "Load went on past Cancel")
+        self.assertTrue(any(t["text"] == "General Settings (2)" for t in Screen().tabs),
+                        "the edits stay")
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)
