@@ -317,8 +317,10 @@ TEST(Edits, LoadWithEditsAsksFirst) {
   answers.guardAnswer = wxID_YES;
   press(main.dialog(), ids::loadButton);
   EXPECT_EQ(answers.guardsAsked, 2);
-  // Past the guard, Load goes on as ever: without the camera, to its message.
-  EXPECT_EQ(answers.messages, std::vector<wxString>{"Please open correct USB device!"});
+  // Past the guard, Load goes on as ever: without the camera, to its message, whose second line
+  // says what was seen instead.
+  ASSERT_EQ(answers.messages.size(), 1U);
+  EXPECT_EQ(answers.messages[0].BeforeFirst('\n'), "Please open correct USB device!");
 }
 
 TEST(Edits, NowSetsBothPickersToThisComputersClock) {
