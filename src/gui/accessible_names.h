@@ -41,6 +41,10 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
 // before it reads the field's selected text.
 void setPickerField(wxTextCtrl& field, const wxString& name);
 
+// A title that will show marks beside its text (a box's or a slider's caption) keeps reading as
+// `text`, the title without them.
+void keepTitleReadingAs(wxWindow& title, const wxString& text);
+
 // The line reads as a status bar named `name`, whose every change of text is announced.
 void setLiveStatus(wxTextCtrl& line, const wxString& name);
 

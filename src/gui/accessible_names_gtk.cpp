@@ -286,6 +286,13 @@ void setPickerField(wxTextCtrl& field, const wxString& name) {
   });
 }
 
+// GTK names a label by its text; a name set outright stays, and the controls that the title labels
+// read it too.
+void keepTitleReadingAs(wxWindow& title, const wxString& text) {
+  auto* box = dynamic_cast<wxStaticBox*>(&title);
+  atk_object_set_name(box != nullptr ? labelOf(*box) : accessibleOf(title), text.utf8_str());
+}
+
 void setLiveStatus(wxTextCtrl& line, const wxString& name) {
   AtkObject* object = accessibleOf(line);
   atk_object_set_name(object, name.utf8_str());

@@ -108,6 +108,10 @@ void setPickerField(wxTextCtrl& field, const wxString& name) {
   setAccessibleName(field, name);
 }
 
+void keepTitleReadingAs(wxWindow& title, const wxString& text) {
+  setAccessibleName(title, text);
+}
+
 // The system reports every change of an edit control's text as a change of its value, which
 // readers announce for a status bar.
 void setLiveStatus(wxTextCtrl& line, const wxString& name) {

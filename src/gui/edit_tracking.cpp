@@ -12,6 +12,7 @@
 #include "app/memory_pages.h"
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
+#include "gui/accessible_names.h"
 #include "gui/control_ids.h"
 #include "gui/discard_dialog.h"
 #include "gui/setting_titles.h"
@@ -220,6 +221,10 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
     const bool changed = difference != differences.end();
     if (wxWindow* title = titleOf(*controls, key, *anchor, unmarkedTitles_)) {
       const auto [entry, isNew] = unmarkedTitles_.try_emplace(title, title->GetLabel());
+      if (isNew) {
+        // The mark is for the eye; a reader hears the change in the control's description.
+        keepTitleReadingAs(*title, entry->second);
+      }
       const wxString label = changed ? entry->second + markText : entry->second;
       if (title->GetLabel() != label) {
         title->SetLabel(label);

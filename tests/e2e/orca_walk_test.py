@@ -55,15 +55,19 @@ AddVoice "en" "MALE1" "capture"
 # Am I (keypad Enter) on a radio button and on a slider, Ctrl+Page Up/Down from a slider, a radio
 # button and a button. Keys are xdotool's names.
 WALK = [
-    ('Tab Tab Tab Tab Tab', [
+    ('Tab Tab Tab Tab Tab Tab Tab Tab', [
         'Generate push button.', 'Save profile... push button.', 'Apply profile... push button.',
-        'About push button.', 'General Settings page tab.', '1 of 5.',
+        'About push button.', 'Review changes... push button.', 'Revert push button.',
+        'Set every page back to the loaded file.', 'Page defaults push button.',
+        'Set the page shown back to its start-up defaults.', 'General Settings page tab.',
+        '1 of 5.',
     ]),
     ('Tab', ['Language combo box.', 'Deutschland.', '5 of 10.']),
     ('Tab', ['Date Setting panel.', 'Date text.', '07/14/2021 selected.']),
     # Leaving one field for the other, GTK unselects the text of the one left, which Orca reads
     # out before the field that gets the keyboard.
     ('Tab', ['Text unselected.', 'Time text.', '09:41:05 selected.']),
+    ('Tab', ['Now push button.', "Set the date and time to this computer's clock."]),
     ('Tab', ['Power On Auto Recording.', 'OFF.', 'selected radio button', '2 of 2.']),
     ('Tab', ['Auto Power Off.', '1Min.', 'selected radio button', '4 of 5.']),
     ('Tab', ['Video Type.', 'MP4.', 'selected radio button', '3 of 3.']),
@@ -71,9 +75,15 @@ WALK = [
     ('Tab', ['Light Frequency.', '60Hz.', 'selected radio button', '2 of 2.']),
     ('Tab', ['TV Mode.', 'PAL.', 'selected radio button', '2 of 2.']),
     ('Tab', ['Date Format.', 'DMY.', 'selected radio button', '3 of 3.']),
-    ('Left', ['MDY.', 'selected radio button', '2 of 3.']),
+    # A choice that differs from the loaded file says so in its description. Orca reads it with
+    # the choice and once more as it hears that the description changed.
+    ('Left', [
+        'MDY.', 'selected radio button', '2 of 3.', 'Changed: the loaded file has DMY.',
+        'Changed: the loaded file has DMY.',
+    ]),
     ('Right', ['DMY.', 'selected radio button', '3 of 3.']),
     ('KP_Enter', ['Date Format.', 'DMY radio button.', 'selected.', '3 of 3.']),
+    ('Tab', ['Set the clock when writing check box not checked.']),
     ('ctrl+Next', [
         '1080P Video Settings page tab.', '2 of 5.', 'Movie Quality.', 'Normal.',
         'selected radio button', '2 of 3.',
@@ -112,15 +122,18 @@ WALK = [
     ('ctrl+Next', ['Advanced Settings page tab.', '5 of 5.', 'Sharpness vertical slider Low.']),
     ('Tab', ['Exposure vertical slider -1.0.']),
     ('Tab', ['Contrast vertical slider High.']),
-    ('Down', ['Higher']),
+    ('Down', ['Higher', 'Changed: the loaded file has High.']),
     ('Down', ['Normal']),
     ('Up', ['Higher']),
-    ('KP_Enter', ['Contrast vertical slider Higher 25 percent.']),
+    ('KP_Enter', ['Contrast vertical slider Higher 25 percent.', 'Changed: the loaded file has High.']),
     ('ctrl+Prior', [
         'Photo Settings page tab.', '4 of 5.', 'Continue Shot.', '5s.', 'selected radio button',
         '3 of 4.',
     ]),
-    ('ctrl+Next', ['Advanced Settings page tab.', '5 of 5.', 'Contrast vertical slider Higher.']),
+    ('ctrl+Next', [
+        'Advanced Settings (1) page tab.', '5 of 5.', 'Contrast vertical slider Higher.',
+        'Changed: the loaded file has High.',
+    ]),
     ('Tab', ['Saturation vertical slider Lower.']),
     ('Tab', ['Color Option vertical slider Warmer.']),
     ('Tab', ['White Balance vertical slider Fluorescent2.']),
