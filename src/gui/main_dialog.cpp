@@ -4,6 +4,7 @@
 #include <wx/dnd.h>
 #include <wx/font.h>
 #include <wx/statbmp.h>
+#include <wx/translation.h>
 
 #include <array>
 #include <functional>
@@ -82,7 +83,7 @@ void MainDialog::showHeader() {
   controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
   // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
-  headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
+  headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
 }
 
 void MainDialog::addPages() {
@@ -102,15 +103,15 @@ void MainDialog::addPages() {
   // clang-format off
   const std::array<Tab, 5> tabs{{
       // page           tab text
-      {generalPage_,    "General Settings"},
-      {video1080Page_,  "1080P Video Settings"},
-      {video720Page_,   "720P Video Settings"},
-      {photoPage_,      "Photo Settings"},
-      {advancedPage_,   "Advanced Settings"},
+      {generalPage_,    wxTRANSLATE("General Settings")},
+      {video1080Page_,  wxTRANSLATE("1080P Video Settings")},
+      {video720Page_,   wxTRANSLATE("720P Video Settings")},
+      {photoPage_,      wxTRANSLATE("Photo Settings")},
+      {advancedPage_,   wxTRANSLATE("Advanced Settings")},
   }};
   // clang-format on
   for (const Tab& tab : tabs) {
-    tabControl_.AddPage(tab.page, tab.text);
+    tabControl_.AddPage(tab.page, wxGetTranslation(tab.text));
   }
   tabControl_.ChangeSelection(0);
 }
