@@ -137,6 +137,15 @@ TEST_P(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
         }
       }
     }
+  }  // The buttons, header and status line around the tabs, which a translation may widen.
+  const std::vector<wxWindow*> around = shownControls(main.dialog());
+  for (wxWindow* control : around) {
+    for (wxWindow* other : around) {
+      if (other != control) {
+        EXPECT_FALSE(drawnArea(*other).Intersects(drawnArea(*control)))
+            << describe(*control) << " overlaps " << describe(*other);
+      }
+    }
   }
 }
 
