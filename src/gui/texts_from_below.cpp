@@ -34,4 +34,9 @@ const std::array<const char*, 16> textsFromBelow{
     wxTRANSLATE("Japanese"),
 };
 
+const std::array<PrefixedText, 1> prefixedTextsFromBelow{{
+    // Translators: the status line after a Load; %s is the camera's firmware version ("V1.0").
+    {"KESTRO Configuration! FW ver:", wxTRANSLATE("KESTRO Configuration! FW ver:%s")},
+}};
+
 }  // namespace kestro::gui

@@ -10,4 +10,12 @@ namespace kestro::gui {
 // looks each text up as it shows it (translated()).
 extern const std::array<const char*, 16> textsFromBelow;
 
+// A text from below that ends in a value from the file: the part before the value is `prefix`,
+// and `format` is the whole text with %s for the value, which is what the catalogues translate.
+struct PrefixedText {
+  const char* prefix;
+  const char* format;
+};
+extern const std::array<PrefixedText, 1> prefixedTextsFromBelow;
+
 }  // namespace kestro::gui

@@ -7,6 +7,7 @@
 
 #include "app/catalog_language.h"
 #include "gui/shipped_catalogs.h"
+#include "gui/texts_from_below.h"
 #include "gui/translation_source.h"
 
 namespace kestro::gui {
@@ -38,6 +39,14 @@ void useLanguage(const std::string& catalog) {
 }
 
 wxString translated(std::string_view utf8Text) {
+  for (const PrefixedText& text : prefixedTextsFromBelow) {
+    const std::string_view prefix = text.prefix;
+    if (utf8Text.starts_with(prefix)) {
+      const std::string_view value = utf8Text.substr(prefix.size());
+      return wxString::Format(wxGetTranslation(text.format),
+                              wxString::FromUTF8(value.data(), value.size()));
+    }
+  }
   return wxGetTranslation(wxString::FromUTF8(utf8Text.data(), utf8Text.size()));
 }
 
