@@ -13,7 +13,7 @@ test_packages=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick librsvg2-bi
 # wine to test it.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis
   wx-common librsvg2-bin imagemagick nlohmann-json3-dev libcli11-dev gettext)
-windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick fonts-noto-cjk)
+windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick fonts-noto-cjk locales)
 
 wanted=("${build_packages[@]}")
 for option in "$@"; do
