@@ -9,6 +9,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are read off the binaries by dpkg-shlibdeps, never listed by hand, so they
 # follow whatever the programs link against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window speaks Chinese and Japanese, which the desktop's usual fonts do not cover.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-cjk)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # Debian asks every package for its copyright file and, in its own format, its changelog; the

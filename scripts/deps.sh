@@ -4,17 +4,17 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtk-3-dev wx-common librsvg2-bin
-  scdoc dpkg-dev file nlohmann-json3-dev libcli11-dev)
+  scdoc dpkg-dev file nlohmann-json3-dev libcli11-dev gettext)
 test_packages=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 python3-pyatspi
   at-spi2-core dbus dbus-x11 strace util-linux fonts-dejavu-core g++-mingw-w64-x86-64-posix
   lintian desktop-file-utils appstream man-db libgtk-3-bin clang libclang-rt-14-dev orca
-  speech-dispatcher)
+  speech-dispatcher fonts-noto-cjk)
 
 # The Windows program: the cross compiler, what builds its dependencies and installer, and
 # wine to test it.
 windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev nsis
-  wx-common librsvg2-bin imagemagick nlohmann-json3-dev libcli11-dev)
-windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick)
+  wx-common librsvg2-bin imagemagick nlohmann-json3-dev libcli11-dev gettext)
+windows_test_packages=(wine wine64 xvfb xauth xdotool imagemagick fonts-noto-cjk locales)
 
 wanted=("${build_packages[@]}")
 for option in "$@"; do

@@ -51,6 +51,16 @@ echo "no error, warning or hint"
 step "appstreamcli validate --no-net"
 appstreamcli validate --no-net --strict --pedantic --explain "$unpacked"/usr/share/metainfo/*.xml
 
+step "translations"
+for language in $(grep -v '^#' po/LINGUAS); do
+  [[ -f "$unpacked/usr/share/locale/$language/LC_MESSAGES/$package.mo" ]] ||
+    fail "no $language catalogue"
+done
+grep -q '^Name\[de\]=' "$unpacked/usr/share/applications/$package.desktop" ||
+  fail "the desktop entry has no German name"
+dpkg-deb --field "$deb" Recommends | grep -q fonts-noto-cjk || fail "fonts-noto-cjk not recommended"
+echo "every catalogue in /usr/share/locale, the desktop entry translated, CJK fonts recommended"
+
 step "manual pages"
 for page in "$unpacked"/usr/share/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)

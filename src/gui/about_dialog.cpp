@@ -15,8 +15,19 @@ AboutDialog::AboutDialog(wxWindow* parent) : ResourceDialog(parent, "about_dialo
       wxString text = notice->GetLabel();
       text.Replace("{version}", version);
       notice->SetLabel(text);
+      growToHold(*notice);
     }
   }
+}
+
+void AboutDialog::growToHold(const wxWindow& notice) {
+  // A translated notice may be longer than the English one the layout was drawn for; the box
+  // grows to keep the layout's margin beside it rather than cut it off.
+  const wxRect area = notice.GetRect();
+  const wxSize margin = ConvertDialogToPixels(wxSize(26, 12));
+  wxSize client = GetClientSize();
+  client.IncTo(wxSize(area.GetRight() + 1 + margin.x, area.GetBottom() + 1 + margin.y));
+  SetClientSize(client);
 }
 
 }  // namespace kestro::gui

@@ -8,6 +8,9 @@ namespace kestro::gui {
 class AboutDialog : public ResourceDialog {
  public:
   explicit AboutDialog(wxWindow* parent);
+
+ private:
+  void growToHold(const wxWindow& notice);
 };
 
 }  // namespace kestro::gui

@@ -6,6 +6,7 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include <array>
 #include <span>
@@ -16,6 +17,7 @@
 #include "gui/control_ids.h"
 #include "gui/reading_order.h"
 #include "gui/resource_window.h"
+#include "gui/translations.h"
 #include "pages/advanced_sliders.h"
 
 namespace kestro::gui {
@@ -41,17 +43,17 @@ struct NamedControl {
 // clang-format off
 const std::array<NamedControl, 11> namedControls{{
     // layout         id                                     name              reads as              position texts
-    {"main_dialog",   main_dialog_ids::tabControl,           "Settings",       Reads::name},
-    {"main_dialog",   main_dialog_ids::statusLine,           "Status",         Reads::liveStatus},
-    {"main_dialog",   main_dialog_ids::logo,                 "KESTRO-HD logo", Reads::name},
-    {"general_page",  general_page_ids::datePicker,          "Date",           Reads::nameWithParts},
-    {"general_page",  general_page_ids::timePicker,          "Time",           Reads::nameWithParts},
-    {"advanced_page", advanced_page_ids::sharpnessSlider,    "Sharpness",      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
-    {"advanced_page", advanced_page_ids::exposureSlider,     "Exposure",       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
-    {"advanced_page", advanced_page_ids::contrastSlider,     "Contrast",       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
-    {"advanced_page", advanced_page_ids::saturationSlider,   "Saturation",     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
-    {"advanced_page", advanced_page_ids::colorOptionSlider,  "Color Option",   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
-    {"advanced_page", advanced_page_ids::whiteBalanceSlider, "White Balance",  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
+    {"main_dialog",   main_dialog_ids::tabControl,           wxTRANSLATE("Settings"),       Reads::name},
+    {"main_dialog",   main_dialog_ids::statusLine,           wxTRANSLATE("Status"),         Reads::liveStatus},
+    {"main_dialog",   main_dialog_ids::logo,                 wxTRANSLATE("KESTRO-HD logo"), Reads::name},
+    {"general_page",  general_page_ids::datePicker,          wxTRANSLATE("Date"),           Reads::nameWithParts},
+    {"general_page",  general_page_ids::timePicker,          wxTRANSLATE("Time"),           Reads::nameWithParts},
+    {"advanced_page", advanced_page_ids::sharpnessSlider,    wxTRANSLATE("Sharpness"),      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
+    {"advanced_page", advanced_page_ids::exposureSlider,     wxTRANSLATE("Exposure"),       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
+    {"advanced_page", advanced_page_ids::contrastSlider,     wxTRANSLATE("Contrast"),       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
+    {"advanced_page", advanced_page_ids::saturationSlider,   wxTRANSLATE("Saturation"),     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
+    {"advanced_page", advanced_page_ids::colorOptionSlider,  wxTRANSLATE("Color Option"),   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
+    {"advanced_page", advanced_page_ids::whiteBalanceSlider, wxTRANSLATE("White Balance"),  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
 }};
 // clang-format on
 
@@ -73,25 +75,25 @@ void nameWithParts(wxWindow& control, const wxString& name, bool wholeFieldSelec
 }
 
 void describe(wxWindow& root, const NamedControl& named) {
+  const wxString name = wxGetTranslation(named.name);
   switch (named.reads) {
     case Reads::name:
-      setAccessibleName(controlById<wxWindow>(root, named.id), named.name);
+      setAccessibleName(controlById<wxWindow>(root, named.id), name);
       return;
     case Reads::nameWithParts: {
       auto& picker = controlById<wxWindow>(root, named.id);
-      nameWithParts(picker, named.name, dynamic_cast<wxDatePickerCtrl*>(&picker) != nullptr);
+      nameWithParts(picker, name, dynamic_cast<wxDatePickerCtrl*>(&picker) != nullptr);
       return;
     }
-      return;
     case Reads::liveStatus:
-      setLiveStatus(controlById<wxTextCtrl>(root, named.id), named.name);
+      setLiveStatus(controlById<wxTextCtrl>(root, named.id), name);
       return;
     case Reads::positionTexts: {
       std::vector<wxString> texts;
       for (const std::string_view text : named.positionTexts) {
-        texts.push_back(wxString::FromUTF8(text.data(), text.size()));
+        texts.push_back(translated(text));
       }
-      setSliderTexts(controlById<wxSlider>(root, named.id), named.name, texts);
+      setSliderTexts(controlById<wxSlider>(root, named.id), name, texts);
       return;
     }
   }

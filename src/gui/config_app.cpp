@@ -8,6 +8,7 @@
 #include "gui/main_dialog.h"
 #include "gui/resources.h"
 #include "gui/theme_indicators.h"
+#include "gui/translations.h"
 
 namespace kestro::gui {
 
@@ -26,6 +27,8 @@ bool ConfigApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
   drawIndicatorsCheaply();
+  // Before the layouts are loaded: each text is translated as its window is built.
+  startTranslations();
   loadResources();
   return true;
 }

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 #include <system_error>
 
@@ -16,12 +17,20 @@ constexpr std::string_view profileExtension = "json";
 #ifdef __WXGTK__
 // GTK matches filter patterns case-sensitively, and a camera's FAT card often names the file
 // DIRUVAVER.BIN.
-const wxString settingsWildcard = "Settings files (*.bin)|*.[bB][iI][nN]|All files|*";
-const wxString profileWildcard = "Settings profiles (*.json)|*.[jJ][sS][oO][nN]|All files|*";
+wxString settingsWildcard() {
+  return _("Settings files (*.bin)") + "|*.[bB][iI][nN]|" + _("All files") + "|*";
+}
+wxString profileWildcard() {
+  return _("Settings profiles (*.json)") + "|*.[jJ][sS][oO][nN]|" + _("All files") + "|*";
+}
 #else
 // Windows matches filters in any case already, and knows no character sets.
-const wxString settingsWildcard = "Settings files (*.bin)|*.bin|All files|*";
-const wxString profileWildcard = "Settings profiles (*.json)|*.json|All files|*";
+wxString settingsWildcard() {
+  return _("Settings files (*.bin)") + "|*.bin|" + _("All files") + "|*";
+}
+wxString profileWildcard() {
+  return _("Settings profiles (*.json)") + "|*.json|" + _("All files") + "|*";
+}
 #endif
 
 wxString toText(const std::filesystem::path& path) {
@@ -38,10 +47,9 @@ wxString toText(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> chosenPath(wxWindow* parent, const wxFileDialog& dialog) {
   const wxString text = dialog.GetPath();
   if (text.empty()) {
-    wxMessageBox(
-        "The chosen file's name cannot be used: it is not valid text in the system's "
-        "file name encoding. Rename the file or choose another one.",
-        wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, parent);
+    wxMessageBox(_("The chosen file's name cannot be used: it is not valid text in the system's "
+                   "file name encoding. Rename the file or choose another one."),
+                 wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, parent);
     return std::nullopt;
   }
   return pathFromText(text);
@@ -95,9 +103,10 @@ std::optional<std::filesystem::path> askToSave(wxWindow* parent, const wxString&
     if (!somethingIsThere(chosen)) {
       return chosen;
     }
-    wxMessageDialog question(
-        parent, toText(chosen.filename()) + " already exists.\nDo you want to replace it?",
-        wxTheApp->GetAppName(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
+    wxMessageDialog question(parent,
+                             wxString::Format(_("%s already exists.\nDo you want to replace it?"),
+                                              toText(chosen.filename())),
+                             wxTheApp->GetAppName(), wxYES_NO | wxNO_DEFAULT | wxICON_EXCLAMATION);
     if (question.ShowModal() == wxID_YES) {
       return chosen;
     }
@@ -120,21 +129,22 @@ WxFileDialogs::WxFileDialogs(wxWindow* parent) : parent_(parent) {}
 
 std::optional<std::filesystem::path> WxFileDialogs::askOpenPath(
     const std::filesystem::path& startFolder, const std::filesystem::path& selectedName) {
-  return askToOpen(parent_, "Open", settingsWildcard, settingsExtension, startFolder, selectedName);
+  return askToOpen(parent_, _("Open"), settingsWildcard(), settingsExtension, startFolder, selectedName);
 }
 
 std::optional<std::filesystem::path> WxFileDialogs::askSavePath(
     const std::filesystem::path& startFolder, std::string_view defaultName) {
-  return askToSave(parent_, "Save As", defaultName, settingsWildcard, settingsExtension,
+  return askToSave(parent_, _("Save As"), defaultName, settingsWildcard(), settingsExtension,
                    startFolder);
 }
 
 std::optional<std::filesystem::path> WxFileDialogs::askProfileToApply() {
-  return askToOpen(parent_, "Apply Profile", profileWildcard, profileExtension);
+  return askToOpen(parent_, _("Apply Profile"), profileWildcard(), profileExtension);
 }
 
 std::optional<std::filesystem::path> WxFileDialogs::askProfileToSave() {
-  return askToSave(parent_, "Save Profile", "settings.json", profileWildcard, profileExtension);
+  return askToSave(parent_, _("Save Profile"), "settings.json", profileWildcard(),
+                   profileExtension);
 }
 
 }  // namespace kestro::gui

@@ -1,29 +1,23 @@
 #include "gui/list_control_wx.h"
 
 #include "gui/resource_window.h"
+#include "gui/translations.h"
 
 namespace kestro::gui {
 
 void WxListControl::addItem(std::string_view text) {
-  if (choice_ == nullptr) {
-    keptItems_.emplace_back(text);
-    return;
+  items_.emplace_back(text);
+  if (choice_ != nullptr) {
+    choice_->Append(translated(text));
   }
-  choice_->Append(wxString::FromUTF8(text.data(), text.size()));
 }
 
 int WxListControl::itemCount() const {
-  if (choice_ == nullptr) {
-    return static_cast<int>(keptItems_.size());
-  }
-  return static_cast<int>(choice_->GetCount());
+  return static_cast<int>(items_.size());
 }
 
 std::string WxListControl::itemText(int index) const {
-  if (choice_ == nullptr) {
-    return keptItems_.at(static_cast<std::size_t>(index));
-  }
-  return choice_->GetString(static_cast<unsigned int>(index)).utf8_string();
+  return items_.at(static_cast<std::size_t>(index));
 }
 
 void WxListControl::select(int index) {
@@ -43,11 +37,10 @@ int WxListControl::selectedIndex() const {
 
 void WxListControl::attach(wxWindow& controls) {
   choice_ = &controlById<wxChoice>(controls, controlId_);
-  for (const std::string& item : keptItems_) {
-    choice_->Append(wxString::FromUTF8(item));
+  for (const std::string& item : items_) {
+    choice_->Append(translated(item));
   }
   choice_->SetSelection(keptSelection_);
-  keptItems_.clear();
 }
 
 }  // namespace kestro::gui

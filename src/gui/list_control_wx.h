@@ -13,7 +13,8 @@ namespace kestro::gui {
 // edit field whose text could disagree with it.
 //
 // Until its page's controls are built the items and the selection are kept here, and the built
-// drop-down is given them.
+// drop-down is given them. The drop-down shows each item in the user's language; the list answers
+// with the item's own text, which is what the pages look items up by.
 class WxListControl : public ListControl {
  public:
   explicit WxListControl(int controlId) : controlId_(controlId) {}
@@ -30,7 +31,7 @@ class WxListControl : public ListControl {
  private:
   int controlId_;
   wxChoice* choice_ = nullptr;
-  std::vector<std::string> keptItems_;
+  std::vector<std::string> items_;
   int keptSelection_ = wxNOT_FOUND;
 };
 

@@ -5,6 +5,7 @@
 #include <wx/font.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/translation.h>
 
 #include <array>
 #include <functional>
@@ -87,7 +88,7 @@ void MainDialog::showHeader() {
   SetIcons(applicationIcons(titleBarIconSize));
   // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
-  headerLabel_.SetLabel("Settings for your KESTRO-HD camera");
+  headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
 }
 
 void MainDialog::addPages() {
@@ -107,15 +108,15 @@ void MainDialog::addPages() {
   // clang-format off
   const std::array<Tab, 5> tabs{{
       // page           tab text
-      {generalPage_,    "General Settings"},
-      {video1080Page_,  "1080P Video Settings"},
-      {video720Page_,   "720P Video Settings"},
-      {photoPage_,      "Photo Settings"},
-      {advancedPage_,   "Advanced Settings"},
+      {generalPage_,    wxTRANSLATE("General Settings")},
+      {video1080Page_,  wxTRANSLATE("1080P Video Settings")},
+      {video720Page_,   wxTRANSLATE("720P Video Settings")},
+      {photoPage_,      wxTRANSLATE("Photo Settings")},
+      {advancedPage_,   wxTRANSLATE("Advanced Settings")},
   }};
   // clang-format on
   for (const Tab& tab : tabs) {
-    tabControl_.AddPage(tab.page, tab.text);
+    tabControl_.AddPage(tab.page, wxGetTranslation(tab.text));
   }
   tabControl_.ChangeSelection(0);
   // Only once its page is in the tab: GTK moves a page into its tab by taking it out of the window

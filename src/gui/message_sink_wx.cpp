@@ -3,11 +3,12 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
+#include "gui/translations.h"
+
 namespace kestro::gui {
 
 void WxMessageSink::showMessage(std::string_view text) {
-  wxMessageBox(wxString::FromUTF8(text.data(), text.size()), wxTheApp->GetAppName(),
-               wxOK | wxICON_EXCLAMATION, &parent_);
+  wxMessageBox(translated(text), wxTheApp->GetAppName(), wxOK | wxICON_EXCLAMATION, &parent_);
 }
 
 }  // namespace kestro::gui

@@ -1,9 +1,11 @@
 #include "gui/status_line_wx.h"
 
+#include "gui/translations.h"
+
 namespace kestro::gui {
 
 void WxStatusLine::setText(std::string_view utf8Text) {
-  text_.ChangeValue(wxString::FromUTF8(utf8Text.data(), utf8Text.size()));
+  text_.ChangeValue(translated(utf8Text));
 }
 
 }  // namespace kestro::gui

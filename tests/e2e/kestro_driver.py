@@ -91,10 +91,13 @@ def click_at(x, y):
 class Tool:
     """One run of the program, started fresh in `folder`."""
 
-    def __init__(self, folder, args=()):
+    def __init__(self, folder, args=(), env=None, title=TITLE):
+        """env: variables to set for this run (a language); title: the window's, as translated."""
+        self.title = title
         self.process = subprocess.Popen([PROGRAM, *args], cwd=folder, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True)
-        self.window = wait_for(lambda: windows_named(TITLE), "the main window")[0]
+                                        stderr=subprocess.STDOUT, text=True,
+                                        env={**os.environ, **(env or {})})
+        self.window = wait_for(lambda: windows_named(title), "the main window")[0]
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
         wait_for(lambda: self._frame(), "the main window in the accessibility tree")
 
@@ -106,7 +109,7 @@ class Tool:
 
     def _frame(self):
         for child in self.app:
-            if child is not None and child.name == TITLE:
+            if child is not None and child.name == self.title:
                 return child
         return None
 
@@ -174,7 +177,7 @@ class Tool:
         time.sleep(0.3)
         dialogs = wait_for(lambda: [
             child for child in self.app
-            if child is not None and child.name != TITLE and showing(child)
+            if child is not None and child.name != self.title and showing(child)
         ], "the message box in the accessibility tree")
         labels = [n.name for n in find_all(dialogs[0], lambda n: n.getRoleName() == "label")]
         xdotool("windowfocus", "--sync", box)
@@ -189,7 +192,7 @@ class Tool:
         time.sleep(0.3)
         dialog = wait_for(lambda: [
             child for child in self.app
-            if child is not None and child.name != TITLE and showing(child)
+            if child is not None and child.name != self.title and showing(child)
         ], "the question in the accessibility tree")[0]
         labels = [n.name for n in find_all(dialog, lambda n: n.getRoleName() == "label")]
         button = wait_for(lambda: find_all(

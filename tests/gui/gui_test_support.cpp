@@ -13,6 +13,8 @@
 #include "gui/about_dialog.h"
 #include "gui/control_ids.h"
 #include "gui/resource_window.h"
+#include "gui/shipped_catalogs.h"
+#include "gui/translations.h"
 
 namespace kestro::test {
 
@@ -122,6 +124,20 @@ bool withAboutBox(ShownMainDialog& main, const std::function<void(wxDialog&)>& w
   aboutButton.GetEventHandler()->ProcessEvent(press);
   pump();
   return closedByEsc;
+}
+
+std::vector<std::string> windowLanguages() {
+  std::vector<std::string> languages{"en"};
+  languages.insert(languages.end(), gui::shippedCatalogs.begin(), gui::shippedCatalogs.end());
+  return languages;
+}
+
+InLanguage::InLanguage(const std::string& language) {
+  gui::useLanguage(language);
+}
+
+InLanguage::~InLanguage() {
+  gui::useLanguage("en");
 }
 
 }  // namespace kestro::test

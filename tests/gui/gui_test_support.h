@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 
@@ -7,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gui/advanced_page.h"
 #include "gui/control_ids.h"
@@ -63,6 +66,25 @@ class ShownMainDialog {
 };
 
 wxRadioButton& radio(wxWindow& page, int id);
+
+// The window's languages: "en" (the texts as written), then each catalogue the build makes.
+std::vector<std::string> windowLanguages();
+
+// While it lives, the windows built speak `language`; English again afterwards.
+class InLanguage {
+ public:
+  explicit InLanguage(const std::string& language);
+  ~InLanguage();
+  InLanguage(const InLanguage&) = delete;
+  InLanguage& operator=(const InLanguage&) = delete;
+};
+
+// A test name's part for a language ("zh_CN").
+struct LanguageName {
+  std::string operator()(const testing::TestParamInfo<std::string>& info) const {
+    return info.param;
+  }
+};
 
 // Opens the About box with the "About" button and runs `whileOpen` inside its modal loop, then
 // presses a real Esc key. True when Esc closed the box; otherwise the box is closed after a few

@@ -34,7 +34,12 @@ wxSize neededSize(wxWindow& control) {
   return control.GetBestSize();
 }
 
-TEST(Layout, TheAboutNoticeStandsWhollyWhereItsLayoutPutsIt) {
+// Every layout is checked in every language the window speaks: a translation that is longer than
+// its English text must still fit where the layout puts it.
+class Layout : public testing::TestWithParam<std::string> {};
+
+TEST_P(Layout, TheAboutNoticeStandsWhollyWhereItsLayoutPutsIt) {
+  const InLanguage language(GetParam());
   ShownMainDialog main;
   withAboutBox(main, [](wxDialog& about) {
     ASSERT_EQ(about.GetChildren().size(), 1u);
@@ -62,7 +67,8 @@ wxRect drawnArea(wxWindow& control) {
   return control.GetRect();
 }
 
-TEST(Layout, EveryTabIsVisibleWithoutScrolling) {
+TEST_P(Layout, EveryTabIsVisibleWithoutScrolling) {
+  const InLanguage language(GetParam());
   ShownMainDialog main;
   wxNotebook& tabs = main.tabs();
   const int tabRowHeight = tabs.GetSize().y - tabs.GetPage(0)->GetSize().y;
@@ -79,7 +85,8 @@ TEST(Layout, EveryTabIsVisibleWithoutScrolling) {
 
 // Every page gets at least its layout's size, every control on it at least the size its text and
 // parts need, and the main dialog holds all its controls.
-TEST(Layout, NothingIsClippedAtTheDefaultFont) {
+TEST_P(Layout, NothingIsClippedAtTheDefaultFont) {
+  const InLanguage language(GetParam());
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
     wxWindow& page = main.pageControls(static_cast<int>(tab));
@@ -105,7 +112,8 @@ TEST(Layout, NothingIsClippedAtTheDefaultFont) {
 }
 
 // No two controls share pixels, and a control is either inside a group box or clear of it.
-TEST(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
+TEST_P(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
+  const InLanguage language(GetParam());
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
     const std::vector<wxWindow*> controls = shownControls(main.pageControls(static_cast<int>(tab)));
@@ -129,8 +137,20 @@ TEST(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
         }
       }
     }
+  }  // The buttons, header and status line around the tabs, which a translation may widen.
+  const std::vector<wxWindow*> around = shownControls(main.dialog());
+  for (wxWindow* control : around) {
+    for (wxWindow* other : around) {
+      if (other != control) {
+        EXPECT_FALSE(drawnArea(*other).Intersects(drawnArea(*control)))
+            << describe(*control) << " overlaps " << describe(*other);
+      }
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout, testing::ValuesIn(windowLanguages()),
+                         LanguageName());
 
 }  // namespace
 }  // namespace kestro::test

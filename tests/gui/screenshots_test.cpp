@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/math.h>
 #include <wx/utils.h>
 
 #include <array>
@@ -12,33 +13,46 @@ namespace {
 
 // ImageMagick reads the X server's own pixels, which shows what a user would see.
 void saveScreenshot(wxWindow& window, const std::string& path) {
-  const wxRect area = window.GetScreenRect();
+  // The window's place is in logical pixels; the screen's pixels are that many times more on a
+  // scaled display (GDK_SCALE=2).
+  const double scale = window.GetContentScaleFactor();
+  const wxRect logical = window.GetScreenRect();
+  const wxRect area(wxPoint(wxRound(logical.x * scale), wxRound(logical.y * scale)),
+                    wxSize(wxRound(logical.width * scale), wxRound(logical.height * scale)));
   const wxString command =
       wxString::Format("import -window root -crop %dx%d+%d+%d %s", area.GetWidth(),
                        area.GetHeight(), area.GetX(), area.GetY(), wxString::FromUTF8(path));
   EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 
-// Pictures of every page and of the About box for a person to look at, written only when
-// KESTRO_SCREENS_DIR names a folder.
-TEST(Screenshots, EveryPageAndTheAboutBox) {
-  const char* folder = std::getenv("KESTRO_SCREENS_DIR");
-  if (folder == nullptr) {
+// Pictures of every page and of the About box in every language, for a person to look at, written
+// only when KESTRO_SCREENS_DIR names a folder: English ones as general.png and so on, the others
+// with the language in front (de-general.png).
+class Screenshots : public testing::TestWithParam<std::string> {};
+
+TEST_P(Screenshots, EveryPageAndTheAboutBox) {
+  const char* screens = std::getenv("KESTRO_SCREENS_DIR");
+  if (screens == nullptr) {
     GTEST_SKIP() << "KESTRO_SCREENS_DIR is not set";
   }
+  const InLanguage language(GetParam());
+  const std::string folder =
+      std::string(screens) + "/" + (GetParam() == "en" ? std::string() : GetParam() + "-");
   ShownMainDialog main;
   const std::array<const char*, 5> names{"general", "video1080", "video720", "photo", "advanced"};
   for (int tab = 0; tab < 5; ++tab) {
     main.selectTab(tab);
     pump(std::chrono::milliseconds(300));
-    saveScreenshot(main.dialog(),
-                   std::string(folder) + "/" + names[static_cast<size_t>(tab)] + ".png");
+    saveScreenshot(main.dialog(), folder + names[static_cast<size_t>(tab)] + ".png");
   }
   withAboutBox(main, [&](wxDialog& about) {
     pump(std::chrono::milliseconds(300));
-    saveScreenshot(about, std::string(folder) + "/about.png");
+    saveScreenshot(about, folder + "about.png");
   });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screenshots, testing::ValuesIn(windowLanguages()),
+                         LanguageName());
 
 }  // namespace
 }  // namespace kestro::test

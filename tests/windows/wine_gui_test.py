@@ -292,5 +292,52 @@ class WithCamera(WineProgram):
                         "the edits stay")
 
 
+
+class Languages(unittest.TestCase):
+    """The program in German and in Japanese, the language chosen the Windows way: wine gives a
+    program the display language of the Unix locale it starts in. The locales are compiled into
+    a folder of the test's own (LOCPATH), so that the machine needs none installed."""
+
+    LANGUAGES = {
+        "de_DE.UTF-8": ("KESTRO-HD-Konfigurationsprogramm V1.46",
+                        ["Allgemein", "Video 1080P", "Video 720P", "Foto", "Erweitert"],
+                        "Bitte KESTRO-HD-Kamera anschließen!"),
+        "ja_JP.UTF-8": ("KESTRO-HD 設定ツール V1.46",
+                        ["一般設定", "1080P 動画", "720P 動画", "写真設定", "詳細設定"],
+                        "KESTRO-HD カメラを接続してください！"),
+    }
+
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.mkdtemp(prefix="kestro-locales-")
+        for name in cls.LANGUAGES:
+            subprocess.run(["localedef", "-i", name.split(".")[0], "-f", "UTF-8",
+                            f"{cls.locales}/{name}"], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["rm", "-rf", cls.locales], check=False)
+
+    def test_the_window_speaks_the_users_language(self):
+        for name, (title, tabs, status) in self.LANGUAGES.items():
+            with self.subTest(locale=name):
+                env = {**os.environ, "LOCPATH": self.locales, "LC_ALL": name, "LANG": name}
+                process = subprocess.Popen([WINE_RUN, PROGRAM], env=env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                try:
+                    self.assertTrue(wait_for(lambda: Screen().window(title), 60),
+                                    f"no window titled {title!r}")
+                    screen = Screen()
+                    window = screen.window(title)
+                    self.assertEqual([t["text"] for t in screen.tabs if t["window"] == window],
+                                     tabs)
+                    self.assertEqual(screen.control(title, "Edit", ident=1001)["text"], status)
+                    time.sleep(0.5)
+                    screenshot(f"language-{name.split('_')[0]}")
+                finally:
+                    process.terminate()
+                    process.wait(10)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

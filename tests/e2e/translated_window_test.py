@@ -1,0 +1,75 @@
+"""The built program in each of its languages, read through the accessibility tree as a screen
+reader reads it: the tab titles, the buttons, a few labels and the status line. English reads
+exactly as it always has; every other language reads as its compiled catalogue says."""
+
+import gettext
+import pathlib
+import subprocess
+import tempfile
+import unittest
+
+import kestro_driver as kd
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+LANGUAGES = [line.strip() for line in (ROOT / "po/LINGUAS").read_text().splitlines()
+             if line.strip() and not line.startswith("#")]
+# The build leaves the catalogues in locale/ beside the program.
+CATALOGS = pathlib.Path(kd.PROGRAM).resolve().parent / "locale"
+
+TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Photo Settings",
+        "Advanced Settings"]
+BUTTONS = ["Load", "Generate", "Save profile...", "Apply profile...", "About"]
+
+
+def reading_of(tool):
+    """(tab titles, main controls' names, the Language list's label and item, the status line)."""
+    frame = tool._frame()
+    tabs = [n.name for n in kd.find_all(frame, lambda n: n.getRoleName() == "page tab")]
+    main = [n.name for n in kd.find_all(
+        frame, lambda n: n.getRoleName() in ("page tab list", "status bar", "push button"))]
+    combo = kd.find_all(frame, lambda n: n.getRoleName() == "combo box")[0]
+    labels = [t.name for r in combo.getRelationSet()
+              if r.getRelationType() == kd.pyatspi.RELATION_LABELLED_BY
+              for t in [r.getTarget(i) for i in range(r.getNTargets())]]
+    return tabs, main, labels, combo.name, tool.status_text()
+
+
+class TranslatedWindow(unittest.TestCase):
+    maxDiff = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = pathlib.Path(tempfile.mkdtemp(prefix="kestro-i18n-"))
+        kd.unplug_camera()
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["rm", "-rf", str(cls.folder)], check=False)
+
+    def read_in(self, language, title):
+        tool = kd.Tool(self.folder, env={"LANGUAGE": language}, title=title)
+        try:
+            return kd.wait_for(lambda: reading_of(tool), f"the window in {language}")
+        finally:
+            tool.close()
+
+    def test_english_reads_as_it_always_has(self):
+        self.assertEqual(self.read_in("en", kd.TITLE), (
+            TABS, ["Settings", "Status", *BUTTONS], ["Language"], "English",
+            "Please Plug KESTRO-HD Device!"))
+
+    def test_every_language_reads_as_its_catalogue_says(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                t = gettext.translation("kestro-config", CATALOGS, [language]).gettext
+                reading = self.read_in(language, t(kd.TITLE))
+                self.assertEqual(reading, (
+                    [t(tab) for tab in TABS],
+                    [t("Settings"), t("Status"), *[t(b) for b in BUTTONS]],
+                    [t("Language")], "English", t("Please Plug KESTRO-HD Device!")))
+                # A translation that fell back to English would pass the comparison above.
+                self.assertNotEqual(reading[0], TABS)
+
+
+if __name__ == "__main__":
+    unittest.main()

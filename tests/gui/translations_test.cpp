@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/translation.h>
+
+#include <string>
+#include <vector>
+
+#include "app/status_line.h"
+#include "app/transfer_image.h"
+#include "gui/texts_from_below.h"
+#include "gui/translations.h"
+#include "gui_test_support.h"
+#include "settings/list_tables.h"
+#include "settings/settings_image.h"
+
+namespace kestro::test {
+namespace {
+
+class Translations : public testing::TestWithParam<std::string> {};
+
+// What the window shows of a text from below: the status line's text once it is set.
+class ShownStatus : public StatusLine {
+ public:
+  void setText(std::string_view text) override { shown = gui::translated(text).utf8_string(); }
+  std::string shown;
+};
+
+// The Language list names each language in its own tongue, yet a Load selects the item the file
+// stores and a Generate writes it back: the list is looked up by the camera's own texts, never by
+// the translated ones.
+TEST_P(Translations, TheLanguageListShowsItsOwnNamesAndKeepsTheStoredIndex) {
+  const InLanguage language(GetParam());
+  ShownMainDialog main;
+  SettingsPages pages{main.general().logic(), main.video1080().logic(), main.video720().logic(),
+                      main.photo().logic(), main.advanced().logic()};
+  auto& list = gui::controlById<wxChoice>(main.general(), gui::general_page_ids::languageList);
+  ShownStatus status;
+  for (int index = 0; index < static_cast<int>(languageNames.size()); ++index) {
+    SettingsImage image;
+    image.reset();
+    image.body().set(Field::language, index);
+    showImage(image, pages, status);
+    EXPECT_EQ(list.GetSelection(), index);
+    image.body().set(Field::language, -1);
+    collectImage(image, pages);
+    EXPECT_EQ(image.body().get(Field::language), index);
+  }
+  const std::vector<std::string> english{"English",     "France",  "Espana",    "Portuguesa",
+                                         "Deutschland", "Italy",   "S Chinese", "T Chinese",
+                                         "Russian",     "Japanese"};
+  const std::vector<std::string> ownNames{"English", "Français", "Español",  "Português",
+                                          "Deutsch", "Italiano", "简体中文", "繁體中文",
+                                          "Русский", "日本語"};
+  std::vector<std::string> shown;
+  for (unsigned int item = 0; item < list.GetCount(); ++item) {
+    shown.push_back(list.GetString(item).utf8_string());
+  }
+  EXPECT_EQ(shown, GetParam() == "en" ? english : ownNames);
+}
+
+// The status line after a Load names the firmware read from the file, in the sentence of the
+// user's language; a message that quotes a file and a system error stays English whole rather
+// than half translated, and English is as it always was.
+TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
+  const InLanguage language(GetParam());
+  ShownStatus status;
+  status.setText("KESTRO Configuration! FW ver:V1.0%s");
+  const std::string firmware = status.shown;
+  status.setText("Please Plug KESTRO-HD Device!");
+  const std::string absent = status.shown;
+  status.setText("Cannot open a.bin: Permission denied");
+  EXPECT_EQ(status.shown, "Cannot open a.bin: Permission denied");
+  if (GetParam() == "en") {
+    EXPECT_EQ(firmware, "KESTRO Configuration! FW ver:V1.0%s");
+    EXPECT_EQ(absent, "Please Plug KESTRO-HD Device!");
+    return;
+  }
+  EXPECT_EQ(firmware,
+            wxString::Format(wxGetTranslation("KESTRO Configuration! FW ver:%s"), "V1.0%s")
+                .utf8_string());
+  EXPECT_NE(firmware.find("V1.0%s"), std::string::npos);
+  for (const char* text : gui::textsFromBelow) {
+    if (std::string_view(text) == "English") {
+      continue;  // English is called so in every language's list
+    }
+    EXPECT_NE(gui::translated(text), wxString::FromUTF8(text))
+        << text << " has no translation in " << GetParam();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, Translations, testing::ValuesIn(windowLanguages()),
+                         LanguageName());
+
+}  // namespace
+}  // namespace kestro::test
