@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,16 +30,16 @@ wxString fromUtf8(const std::string& text) {
 
 Wording wordingOf(const CameraState& state) {
   if (!state.present()) {
-    return {Presence::absent, "Camera not connected", "", "Camera not connected"};
+    return {Presence::absent, _("Camera not connected"), "", _("Camera not connected")};
   }
   const CameraCard* card = preferredCard(state.cards);
   if (card == nullptr) {
-    return {Presence::noCard, "Camera connected", "Card not mounted",
-            "Camera connected, card not mounted"};
+    return {Presence::noCard, _("Camera connected"), _("Card not mounted"),
+            _("Camera connected, card not mounted")};
   }
   const wxString where = fromUtf8(displayPath(card->folder));
-  return {Presence::card, "Camera connected", "Card at " + where,
-          "Camera connected: card at " + where};
+  return {Presence::card, _("Camera connected"), wxString::Format(_("Card at %s"), where),
+          wxString::Format(_("Camera connected: card at %s"), where)};
 }
 
 // A dot in the colour of the state: green with the card, amber without, grey without the camera.
