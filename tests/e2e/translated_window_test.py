@@ -18,7 +18,10 @@ CATALOGS = pathlib.Path(kd.PROGRAM).resolve().parent / "locale"
 
 TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Photo Settings",
         "Advanced Settings"]
+# The General page's "Now" comes first among the push buttons in the tree, the row that reviews and
+# sets back edits after "About".
 BUTTONS = ["Load", "Generate", "Save profile...", "Apply profile...", "About"]
+EDIT_BUTTONS = ["Review changes...", "Revert", "Page defaults"]
 
 
 def reading_of(tool):
@@ -55,7 +58,7 @@ class TranslatedWindow(unittest.TestCase):
 
     def test_english_reads_as_it_always_has(self):
         self.assertEqual(self.read_in("en", kd.TITLE), (
-            TABS, ["Settings", "Status", *BUTTONS], ["Language"], "English",
+            TABS, ["Settings", "Now", "Status", *BUTTONS, *EDIT_BUTTONS], ["Language"], "English",
             "Please Plug KESTRO-HD Device!"))
 
     def test_every_language_reads_as_its_catalogue_says(self):
@@ -65,7 +68,7 @@ class TranslatedWindow(unittest.TestCase):
                 reading = self.read_in(language, t(kd.TITLE))
                 self.assertEqual(reading, (
                     [t(tab) for tab in TABS],
-                    [t("Settings"), t("Status"), *[t(b) for b in BUTTONS]],
+                    [t("Settings"), t("Now"), t("Status"), *[t(b) for b in BUTTONS + EDIT_BUTTONS]],
                     [t("Language")], "English", t("Please Plug KESTRO-HD Device!")))
                 # A translation that fell back to English would pass the comparison above.
                 self.assertNotEqual(reading[0], TABS)

@@ -9,8 +9,10 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 #include <wx/timectrl.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -279,10 +281,11 @@ TEST(Edits, ClosingWithEditsAsksFirstAndEscCancels) {
         clickOn(*guard->FindWindowByLabel("&Discard", guard));
       }
       wxTimer* rescue = new wxTimer;
-      rescue->Bind(wxEVT_TIMER, [guard, rescue](wxTimerEvent&) {
-        if (guard->IsModal()) {
+      // The guard is usually long gone when the timer fires; only a guard still open is closed.
+      rescue->Bind(wxEVT_TIMER, [open = wxWeakRef<wxDialog>(guard), rescue](wxTimerEvent&) {
+        if (open && open->IsModal()) {
           ADD_FAILURE() << "the guard did not close";
-          guard->EndModal(wxID_CANCEL);
+          open->EndModal(wxID_CANCEL);
         }
         delete rescue;
       });

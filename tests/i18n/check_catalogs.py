@@ -22,22 +22,28 @@ def run(*command):
 
 
 def entries(path):
-    """(msgid, msgstr, flags) of every entry but the header, through msgcat's plain layout."""
+    """(msgid, msgstrs, flags) of every entry but the header, through msgcat's plain layout: a
+    plural entry has one msgstr[n] per form of the language, any other entry its one msgstr."""
     text = run("msgcat", "--no-wrap", "--no-location", str(path)).stdout
     found = []
     flags = ""
     for block in text.split("\n\n"):
         fields = {}
         flags = " ".join(line for line in block.splitlines() if line.startswith("#,"))
-        for key, value in re.findall(r'^(msgid|msgstr|msgctxt) (".*")$', block, re.M):
-            fields[key] = value[1:-1].encode().decode("unicode_escape").encode("latin-1").decode()
+        forms = []
+        for key, value in re.findall(r'^(msgid|msgstr(?:\[\d+\])?|msgctxt) (".*")$', block, re.M):
+            value = value[1:-1].encode().decode("unicode_escape").encode("latin-1").decode()
+            if key.startswith("msgstr"):
+                forms.append(value)
+            else:
+                fields[key] = value
         if fields.get("msgid"):
-            found.append((fields["msgid"], fields.get("msgstr", ""), flags))
+            found.append((fields["msgid"], forms or [""], flags))
     return found
 
 
 def placeholders(text):
-    return sorted(re.findall(r"%[sd]|\{[a-z]+\}", text))
+    return sorted(re.findall(r"%(?:zu|[sd])|\{[a-z]+\}", text))
 
 
 with tempfile.TemporaryDirectory() as work:
@@ -63,14 +69,15 @@ with tempfile.TemporaryDirectory() as work:
         if check.returncode != 0:
             problems.append(f"{language}: msgfmt --check: {check.stderr.strip()}")
         translated = {}
-        for msgid, msgstr, flags in entries(path):
+        for msgid, msgstrs, flags in entries(path):
             if "fuzzy" in flags:
                 problems.append(f"{language}: {msgid!r} is fuzzy")
-            elif not msgstr:
+            elif not all(msgstrs):
                 problems.append(f"{language}: {msgid!r} is untranslated")
-            elif placeholders(msgid) != placeholders(msgstr):
-                problems.append(f"{language}: {msgid!r} loses or adds a placeholder: {msgstr!r}")
-            translated[msgid] = msgstr
+            for msgstr in msgstrs:
+                if msgstr and placeholders(msgid) != placeholders(msgstr):
+                    problems.append(f"{language}: {msgid!r} loses or adds a placeholder: {msgstr!r}")
+            translated[msgid] = msgstrs
         for msgid in sorted(wanted - translated.keys()):
             problems.append(f"{language}: no entry for {msgid!r} (run scripts/update-catalogs.sh "
                             "and translate it)")
