@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "device/setupapi_text.h"
 #include "device/windows_volumes.h"
 
 // The system's side of the card look-up: it gathers the numbers that Windows gives (each disk's
@@ -46,15 +47,6 @@ struct VolumeSearchRelease {
   void operator()(HANDLE search) const { FindVolumeClose(search); }
 };
 using VolumeSearch = std::unique_ptr<void, VolumeSearchRelease>;
-
-// Instance IDs are ASCII in practice; anything else becomes '?', as in SetupApiEnumeration.
-std::string asciiText(const wchar_t* text) {
-  std::string ascii;
-  for (; *text != L'\0'; ++text) {
-    ascii.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
-  }
-  return ascii;
-}
 
 std::optional<std::string> deviceId(DEVINST node) {
   std::array<wchar_t, MAX_DEVICE_ID_LEN + 1> buffer{};

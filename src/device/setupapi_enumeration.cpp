@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "device/setupapi_text.h"
+
 namespace kestro {
 namespace {
 
@@ -21,16 +23,6 @@ struct DeviceInfoSetRelease {
   void operator()(HDEVINFO set) const { SetupDiDestroyDeviceInfoList(set); }
 };
 using DeviceInfoSet = std::unique_ptr<void, DeviceInfoSetRelease>;
-
-// Instance IDs are ASCII in practice, and matching looks at ASCII only; anything else becomes '?'
-// so it can never pass for a marker or a digit.
-std::string asciiText(const wchar_t* text) {
-  std::string ascii;
-  for (; *text != L'\0'; ++text) {
-    ascii.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
-  }
-  return ascii;
-}
 
 class SetupApiDeviceList : public DeviceList {
  public:
