@@ -54,18 +54,32 @@ const CameraCard* preferredCard(const std::vector<CameraCard>& cards) {
 }
 
 std::optional<fs::path> settingsFileIn(const fs::path& folder) {
-  const fs::path exact = folder / settingsFileName;
-  if (isRegularFile(exact)) {
-    return exact;
-  }
+  // The name as the folder holds it: a camera's card keeps it in capitals, and on a system that
+  // ignores case the exact spelling would open the same file under a name the card does not show.
+  std::optional<fs::path> sameIgnoringCase;
   std::error_code error;
   fs::directory_iterator entry(folder, error);
   for (int looked = 0; !error && entry != fs::directory_iterator() && looked < mostNamesLookedAt;
        entry.increment(error), ++looked) {
-    const std::string name = entry->path().filename().string();
-    if (sameNameIgnoringCase(name, settingsFileName) && isRegularFile(entry->path())) {
-      return entry->path();
+    const fs::path& path = entry->path();
+    const std::string name = path.filename().string();
+    if (!sameNameIgnoringCase(name, settingsFileName) || !isRegularFile(path)) {
+      continue;
     }
+    if (name == settingsFileName) {
+      return path;
+    }
+    if (!sameIgnoringCase) {
+      sameIgnoringCase = path;
+    }
+  }
+  if (sameIgnoringCase) {
+    return sameIgnoringCase;
+  }
+  // A folder too large to read through still has the file found by its exact name.
+  const fs::path exact = folder / settingsFileName;
+  if (isRegularFile(exact)) {
+    return exact;
   }
   return std::nullopt;
 }

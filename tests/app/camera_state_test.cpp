@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <system_error>
 #include <optional>
 
 #include "support/command_models.h"
@@ -29,7 +30,10 @@ TEST(SettingsFileIn, IsTheRegularFileOfThatNameInAnyCase) {
       {"a link to a file",
        [](const fs::path& c) {
          test::writeBytes(c / "elsewhere.bin", {1});
-         fs::create_symlink(c / "elsewhere.bin", c / "DIRUVAVER.bin");
+         // Where the system makes no links (Windows without the right), there is only the
+         // other file, and nothing is found either.
+         std::error_code ignored;
+         fs::create_symlink(c / "elsewhere.bin", c / "DIRUVAVER.bin", ignored);
        },
        std::nullopt},
       {"a folder", [](const fs::path& c) { fs::create_directory(c / "diruvaver.bin"); },
