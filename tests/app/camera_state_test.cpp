@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <system_error>
 #include <optional>
+#include <system_error>
 
 #include "support/command_models.h"
 #include "support/temp_folder.h"
