@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/file_dialogs_wx.h"
@@ -30,6 +32,37 @@ GtkWidget* openFileChooser() {
   g_list_free(windows);
   return found;
 }
+
+// Once started, looks for the file chooser every 50 ms, up to 5 s, and hands it to `withChooser`
+// as soon as it is open: the dialog runs its own loop, so the test acts from a timer.
+class ChooserWatch {
+ public:
+  explicit ChooserWatch(std::function<void(GtkWidget*)> withChooser)
+      : withChooser_(std::move(withChooser)) {
+    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+      GtkWidget* chooser = openFileChooser();
+      if (chooser == nullptr) {
+        if (++polls_ == 100) {
+          ADD_FAILURE() << "no file dialog";
+          timer_.Stop();
+        }
+        return;
+      }
+      timer_.Stop();
+      withChooser_(chooser);
+    });
+  }
+
+  void start() {
+    polls_ = 0;
+    timer_.Start(50);
+  }
+
+ private:
+  std::function<void(GtkWidget*)> withChooser_;
+  wxTimer timer_;
+  int polls_ = 0;
+};
 
 void findTreeViews(GtkWidget* widget, std::vector<GtkTreeView*>& found) {
   if (GTK_IS_TREE_VIEW(widget)) {
@@ -88,19 +121,8 @@ TEST(OpenDialog, ListsSettingsFilesWhateverTheCaseOfTheirExtension) {
     writeBytes(folder / name, {});
   }
   std::vector<std::string> listed;
-  // Looks for the dialog until it is open, then lists what it shows and cancels it.
-  wxTimer poll;
-  int polls = 0;
-  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    GtkWidget* chooser = openFileChooser();
-    if (chooser == nullptr) {
-      if (++polls == 100) {
-        ADD_FAILURE() << "no file dialog";
-        poll.Stop();
-      }
-      return;
-    }
-    poll.Stop();
+  // Once the dialog is open, lists what it shows and cancels it.
+  ChooserWatch watch([&](GtkWidget* chooser) {
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.path().c_str());
     // The chooser reads the folder in the background; give it time to list everything it will.
     pumpUntil([&] { return listedNames(chooser).size() >= 3; });
@@ -111,7 +133,7 @@ TEST(OpenDialog, ListsSettingsFilesWhateverTheCaseOfTheirExtension) {
     }
     gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
   });
-  poll.Start(50);
+  watch.start();
   gui::WxFileDialogs dialogs(nullptr);
   EXPECT_EQ(dialogs.askOpenPath({}, {}), std::nullopt);
   EXPECT_EQ(listed, (std::vector<std::string>{"DIRUVAVER.BIN", "camera.Bin", "saved.bin"}));
@@ -126,19 +148,8 @@ TEST(FileDialogs, StartInTheFolderGivenWithTheFileSelectedOrOffered) {
   std::string selected;
   std::string currentFolder;
   std::string offered;
-  wxTimer poll;
-  int polls = 0;
   bool saving = false;
-  poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    GtkWidget* chooser = openFileChooser();
-    if (chooser == nullptr) {
-      if (++polls == 100) {
-        ADD_FAILURE() << "no file dialog";
-        poll.Stop();
-      }
-      return;
-    }
-    poll.Stop();
+  ChooserWatch watch([&](GtkWidget* chooser) {
     pump(std::chrono::milliseconds(300));
     auto* files = GTK_FILE_CHOOSER(chooser);
     char* folderName = gtk_file_chooser_get_current_folder(files);
@@ -157,15 +168,14 @@ TEST(FileDialogs, StartInTheFolderGivenWithTheFileSelectedOrOffered) {
   });
   gui::WxFileDialogs dialogs(nullptr);
 
-  poll.Start(50);
+  watch.start();
   EXPECT_EQ(dialogs.askOpenPath(folder.path(), "DIRUVAVER.BIN"), std::nullopt);
   EXPECT_EQ(selected, (folder / "DIRUVAVER.BIN").string());
   EXPECT_EQ(currentFolder, folder.path().string());
 
   saving = true;
-  polls = 0;
   currentFolder.clear();
-  poll.Start(50);
+  watch.start();
   EXPECT_EQ(dialogs.askSavePath(folder.path(), "DIRUVAVER.bin"), std::nullopt);
   EXPECT_EQ(offered, "DIRUVAVER.bin");
   EXPECT_EQ(currentFolder, folder.path().string());
