@@ -25,6 +25,18 @@ for option in "$@"; do
   esac
 done
 
+sudo=()
+if ((EUID != 0)); then
+  sudo=(sudo)
+fi
+
+# A package run that was cut off (a machine stopped during an install) leaves packages half
+# configured, and apt then refuses to install anything; finish that run first.
+if [[ -n "$(dpkg --audit 2>/dev/null)" ]]; then
+  echo "Finishing an interrupted package run: dpkg --configure -a"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" dpkg --configure -a
+fi
+
 missing=()
 for package in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
@@ -35,10 +47,6 @@ if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
-sudo=()
-if ((EUID != 0)); then
-  sudo=(sudo)
-fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
