@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "app/file_access.h"
@@ -22,6 +24,8 @@ struct Wording {
   wxString firstLine;
   wxString secondLine;
   wxString oneLine;
+  // The settings file on the card, which the link loads.
+  std::optional<std::filesystem::path> fileOnCard;
 };
 
 wxString fromUtf8(const std::string& text) {
@@ -30,16 +34,19 @@ wxString fromUtf8(const std::string& text) {
 
 Wording wordingOf(const CameraState& state) {
   if (!state.present()) {
-    return {Presence::absent, _("Camera not connected"), "", _("Camera not connected")};
+    return {Presence::absent, _("Camera not connected"), "", _("Camera not connected"), {}};
   }
   const CameraCard* card = preferredCard(state.cards);
   if (card == nullptr) {
-    return {Presence::noCard, _("Camera connected"), _("Card not mounted"),
-            _("Camera connected, card not mounted")};
+    return {Presence::noCard,
+            _("Camera connected"),
+            _("Card not mounted"),
+            _("Camera connected, card not mounted"),
+            {}};
   }
   const wxString where = fromUtf8(displayPath(card->folder));
   return {Presence::card, _("Camera connected"), wxString::Format(_("Card at %s"), where),
-          wxString::Format(_("Camera connected: card at %s"), where)};
+          wxString::Format(_("Camera connected: card at %s"), where), card->settingsFile};
 }
 
 // A dot in the colour of the state: green with the card, amber without, grey without the camera.
@@ -77,11 +84,14 @@ wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
 
 }  // namespace
 
-CameraIndicator::CameraIndicator(wxWindow& dialog, const wxWindow& statusLine)
+CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile)
     : area_(roomBeside(dialog, statusLine)),
+      dialog_(dialog),
+      statusLine_(statusLine),
       icon_(*new wxStaticBitmap(&dialog, wxID_ANY, wxNullBitmap)),
       label_(*new wxStaticText(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)) {
+                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
+      loadFile_(std::move(loadFile)) {
   const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
   icon_.SetSize(area_.x, area_.y + (area_.height - dotSize) / 2, dotSize, dotSize);
   // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
@@ -109,8 +119,9 @@ void CameraIndicator::show(const CameraState& state) {
     label_.SetToolTip(fromUtf8(whyNoCamera(state.search)));
   }
   const Wording wording = wordingOf(state);
-  // A change that the indicator does not show (a file appearing on the card) is not announced.
-  if (wording.oneLine == text_) {
+  const bool newText = wording.oneLine != text_;
+  // A look that changes nothing shown changes nothing; a link that comes or goes is not announced.
+  if (!newText && wording.fileOnCard == fileOnCard_) {
     return;
   }
   text_ = wording.oneLine;
@@ -118,12 +129,62 @@ void CameraIndicator::show(const CameraState& state) {
   icon_.Show();
   label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
                                              : wording.firstLine + "\n" + wording.secondLine);
-  // The text stands in the middle of the indicator's height, as the dot does.
+  offerToLoad(wording.fileOnCard);
+  // Where the two lines and the link are higher than the room (in a taller script), the text
+  // keeps to one line over the link.
   label_.InvalidateBestSize();
-  const int height = std::min(label_.GetBestSize().y, area_.height);
-  label_.SetSize(label_.GetPosition().x, area_.y + (area_.height - height) / 2, label_.GetSize().x,
-                 height);
-  announceAs(label_, text_);
+  if (wording.fileOnCard && label_.GetBestSize().y + loadLink_->GetBestSize().y > area_.height) {
+    label_.SetLabel(wording.oneLine);
+  }
+  placeText();
+  // The link is found by its own name; what is announced is the camera's state.
+  if (newText) {
+    announceAs(label_, text_);
+  }
+}
+
+void CameraIndicator::offerToLoad(const std::optional<std::filesystem::path>& file) {
+  fileOnCard_ = file;
+  if (!file) {
+    if (loadLink_ != nullptr) {
+      loadLink_->Hide();
+    }
+    return;
+  }
+  const wxString path = fromUtf8(displayPath(*file));
+  // Translators: %s is the name of the camera's settings file, such as DIRUVAVER.bin.
+  const wxString text =
+      wxString::Format(_("Load %s from the card"), fromUtf8(displayPath(file->filename())));
+  if (loadLink_ == nullptr) {
+    // A link without an address: its click loads the file here, it opens nothing else.
+    loadLink_ = new wxHyperlinkCtrl(&dialog_, wxID_ANY, text, wxEmptyString, wxDefaultPosition,
+                                    wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
+    loadLink_->MoveAfterInTabOrder(&statusLine_);
+    loadLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
+      // The copy outlives a change of the card while the file is loading.
+      if (const std::optional<std::filesystem::path> chosen = fileOnCard_) {
+        loadFile_(*chosen);
+      }
+    });
+  } else {
+    loadLink_->SetLabel(text);
+  }
+  loadLink_->SetToolTip(path);
+  loadLink_->Show();
+}
+
+void CameraIndicator::placeText() {
+  label_.InvalidateBestSize();
+  const bool withLink = loadLink_ != nullptr && loadLink_->IsShown();
+  const wxSize link = withLink ? loadLink_->GetBestSize() : wxSize();
+  const int textHeight = std::min(label_.GetBestSize().y, area_.height - link.y);
+  const int top = area_.y + (area_.height - textHeight - link.y) / 2;
+  const int left = label_.GetPosition().x;
+  const int width = label_.GetSize().x;
+  label_.SetSize(left, top, width, textHeight);
+  if (withLink) {
+    loadLink_->SetSize(left, top + textHeight, std::min(link.x, width), link.y);
+  }
 }
 
 }  // namespace kestro::gui

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/hyperlink.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/camera_state.h"
 #include "app/camera_watcher.h"
@@ -13,15 +17,19 @@
 namespace kestro::gui {
 
 // Beside the status line: whether the camera is plugged in, and where its card is mounted, as a
-// coloured dot and a text on the dialog. A CameraWatcher looks on a thread of its own once
+// coloured dot and a text on the dialog; when the card holds the settings file, a link under the
+// text loads it in one click. A CameraWatcher looks on a thread of its own once
 // watching starts, and the indicator changes on the window's thread when what it sees changes. A
 // screen reader hears each change of the text. Making it costs two empty controls: nothing is
 // looked at or drawn before watching starts. The controls are the dialog's own children, not a
 // panel's, since a panel with nothing focusable in it takes the keyboard focus itself.
 class CameraIndicator {
  public:
-  // Fills the room right of `statusLine` up to the dialog's margin, as high as the line.
-  CameraIndicator(wxWindow& dialog, const wxWindow& statusLine);
+  using LoadFile = std::function<void(const std::filesystem::path&)>;
+
+  // Fills the room right of `statusLine` up to the dialog's margin, as high as the line. The link
+  // hands the card's settings file to `loadFile`.
+  CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile);
   // Stops the watcher before the controls go, so that no report can reach them once gone.
   ~CameraIndicator();
   CameraIndicator(const CameraIndicator&) = delete;
@@ -38,12 +46,25 @@ class CameraIndicator {
   // Where it stands on the dialog, and its text's control.
   const wxRect& area() const { return area_; }
   wxStaticText& label() { return label_; }
+  // The link that loads the card's settings file; null until a card first held one.
+  wxHyperlinkCtrl* loadLink() { return loadLink_; }
 
  private:
+  // Shows the link to `file`, or hides it without one.
+  void offerToLoad(const std::optional<std::filesystem::path>& file);
+  // Stands the text, and the link when it shows, in the middle of the indicator's height.
+  void placeText();
+
   wxRect area_;
+  wxWindow& dialog_;
+  wxWindow& statusLine_;
   wxStaticBitmap& icon_;
   wxStaticText& label_;
   wxString text_;
+  LoadFile loadFile_;
+  // Made on first need: most starts never see the camera's card.
+  wxHyperlinkCtrl* loadLink_ = nullptr;
+  std::optional<std::filesystem::path> fileOnCard_;
   std::unique_ptr<CameraWatcher> watcher_;
 };
 

@@ -59,7 +59,8 @@ MainDialog::MainDialog()
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
       statusLine_(statusText_),
-      cameraIndicator_(std::make_unique<CameraIndicator>(*this, statusText_)),
+      cameraIndicator_(std::make_unique<CameraIndicator>(
+          *this, statusText_, [this](const std::filesystem::path& file) { openFile(file); })),
       messages_(*this),
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()),

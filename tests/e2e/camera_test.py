@@ -101,6 +101,27 @@ class TwoClicks(WithCard):
         self.assertEqual(sorted(p.name for p in self.card.iterdir()), ["DIRUVAVER.bin"])
 
 
+class OneClick(WithCard):
+
+    def test_the_link_under_the_indicator_loads_the_cards_file(self):
+        link_text = "Load DIRUVAVER.bin from the card"
+        on_card = self.card / "DIRUVAVER.bin"
+        kd.plug_card(self.card)
+        indicator = self.tool.camera_indicator()
+        kd.wait_for(lambda: indicator.name == card_text(self.card), "the card")
+        self.assertEqual(self.tool.showing_named(link_text), [], "no file, no link")
+
+        on_card.write_bytes(sf.whole_file())
+        # The link is a button to a screen reader, as GTK makes it.
+        self.tool.press(link_text)
+        self.tool.wait_status(LOADED_STATUS)
+        self.assertTrue(self.tool.no_message_within(1.0))
+        self.assertEqual(indicator.name, card_text(self.card))
+
+        on_card.unlink()
+        kd.wait_for(lambda: not self.tool.showing_named(link_text), "the link to go")
+
+
 class Refusals(ToolTest):
     camera = False
 

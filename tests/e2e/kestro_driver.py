@@ -140,6 +140,10 @@ class Tool:
         return wait_for(lambda: find_all(self._frame(), lambda n: n.getRoleName() == "label"
                                          and n.name.startswith("Camera ")), "the indicator")[0]
 
+    def showing_named(self, name):
+        """What the window shows under this name, whatever its role."""
+        return self._showing(lambda n: n.name == name)
+
     def radio_checked(self, label):
         """Whether the showing radio button with this label is checked."""
         buttons = self._showing(lambda n: n.getRoleName() == "radio button" and n.name == label)

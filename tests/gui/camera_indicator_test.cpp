@@ -79,6 +79,28 @@ TEST(CameraIndicator, SaysWhetherTheCameraIsThereAndWhereItsCardIs) {
             "0603 with product 8612 is connected: it is not this camera model.");
 }
 
+// While the card holds the settings file, a link under the indicator's text offers to load it,
+// and goes when the file does; the state is announced as before.
+TEST(CameraIndicator, OffersTheCardsFileWhileTheCardHoldsIt) {
+  ShownMainDialog main;
+  gui::CameraIndicator& indicator = main.dialog().cameraIndicator();
+  indicator.show(present({{"/media/ann/CAM", "/media/ann/CAM/diruvaver.bin"}}));
+  pump(std::chrono::milliseconds(300));
+  saveTop(main.dialog(), "indicator_card_file");
+  EXPECT_EQ(indicator.text().utf8_string(), "Camera connected: card at /media/ann/CAM");
+  EXPECT_EQ(indicator.label().GetLabel().utf8_string(), "Camera connected\nCard at /media/ann/CAM");
+  wxHyperlinkCtrl* link = indicator.loadLink();
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->IsShown());
+  EXPECT_EQ(link->GetLabel().utf8_string(), "Load diruvaver.bin from the card");
+  ASSERT_NE(link->GetToolTip(), nullptr);
+  EXPECT_EQ(link->GetToolTip()->GetTip().utf8_string(), "/media/ann/CAM/diruvaver.bin");
+  EXPECT_GT(link->GetPosition().y, indicator.label().GetPosition().y);
+
+  indicator.show(present({{"/media/ann/CAM", std::nullopt}}));
+  EXPECT_FALSE(link->IsShown());
+}
+
 // What the watcher sees on its own thread reaches the indicator on the window's.
 TEST(CameraIndicator, FollowsItsWatcher) {
   // Before the window, so that they outlast the watcher, which goes with the window.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/camera_indicator.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {
@@ -147,6 +148,26 @@ TEST_P(Layout, NoControlOverlapsAnotherOrAGroupBoxFrame) {
       }
     }
   }
+}
+
+// The camera indicator at its fullest: the camera's state, where its card is and, under them, the
+// link that loads the card's file, each whole and clear of the other in the indicator's room.
+TEST_P(Layout, TheCameraIndicatorHoldsItsTextAndItsLink) {
+  const InLanguage language(GetParam());
+  ShownMainDialog main;
+  gui::CameraIndicator& indicator = main.dialog().cameraIndicator();
+  CameraState withFile;
+  withFile.search.outcome = CameraSearch::Outcome::found;
+  withFile.cards = {{"/media/ann/CAM", "/media/ann/CAM/DIRUVAVER.bin"}};
+  indicator.show(withFile);
+  ASSERT_NE(indicator.loadLink(), nullptr);
+  for (wxWindow* control :
+       {static_cast<wxWindow*>(&indicator.label()), static_cast<wxWindow*>(indicator.loadLink())}) {
+    EXPECT_TRUE(indicator.area().Contains(control->GetRect())) << describe(*control);
+    EXPECT_GE(control->GetSize().x, neededSize(*control).x) << describe(*control);
+    EXPECT_GE(control->GetSize().y, neededSize(*control).y) << describe(*control);
+  }
+  EXPECT_FALSE(indicator.label().GetRect().Intersects(indicator.loadLink()->GetRect()));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout, testing::ValuesIn(windowLanguages()),
