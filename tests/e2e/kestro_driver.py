@@ -228,18 +228,16 @@ class Tool:
 
     def confirm_file_dialog(self, title):
         """Presses Return in the file chooser titled `title`: OK on what it offers."""
-        dialog = wait_for(lambda: windows_named(title), f"the {title!r} dialog")[0]
-        time.sleep(0.5)
-        xdotool("windowfocus", "--sync", dialog)
-        xdotool("key", "Return")
-        wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
-        time.sleep(0.5)
+        self._close_file_dialog(title, "Return")
 
     def cancel_file_dialog(self, title):
+        self._close_file_dialog(title, "Escape")
+
+    def _close_file_dialog(self, title, key):
         dialog = wait_for(lambda: windows_named(title), f"the {title!r} dialog")[0]
         time.sleep(0.5)
         xdotool("windowfocus", "--sync", dialog)
-        xdotool("key", "Escape")
+        xdotool("key", key)
         wait_for(lambda: not windows_named(title), f"the {title!r} dialog to close")
         time.sleep(0.5)
 
