@@ -1,18 +1,16 @@
 // The link under the camera indicator in a real window of the Windows program, where it is the
 // system's own link control: it stands whole under the indicator's text, and a real click on it
-// hands over the card's settings file. With KESTRO_SCREENSHOTS set, the window is saved there.
+// hands over the card's settings file.
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -24,27 +22,17 @@ namespace {
 
 // Runs the window's events until `done`, for at most `span`.
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds span) {
+  wxGUIEventLoop loop;
+  const wxEventLoopActivator running(&loop);
   const auto end = std::chrono::steady_clock::now() + span;
   while (!done() && std::chrono::steady_clock::now() < end) {
-    wxYield();
-    wxMilliSleep(20);
+    while (loop.Pending()) {
+      loop.Dispatch();
+    }
+    wxTheApp->ProcessPendingEvents();
+    wxMilliSleep(10);
   }
   return done();
-}
-
-void saveScreenshot(wxWindow& window, const char* name) {
-  const char* folder = std::getenv("KESTRO_SCREENSHOTS");
-  if (folder == nullptr) {
-    return;
-  }
-  wxClientDC shown(&window);
-  const wxSize size = window.GetClientSize();
-  wxBitmap picture(size);
-  wxMemoryDC copy(picture);
-  copy.Blit(0, 0, size.x, size.y, &shown, 0, 0);
-  copy.SelectObject(wxNullBitmap);
-  wxImage::AddHandler(new wxPNGHandler);
-  EXPECT_TRUE(picture.SaveFile(wxString(folder) + "/" + name + ".png", wxBITMAP_TYPE_PNG));
 }
 
 TEST(CameraLink, StandsUnderTheIndicatorAndLoadsTheCardsFileOnAClick) {
@@ -71,8 +59,8 @@ TEST(CameraLink, StandsUnderTheIndicatorAndLoadsTheCardsFileOnAClick) {
     EXPECT_TRUE(indicator.area().Contains(indicator.label().GetRect()));
     EXPECT_FALSE(link->GetRect().Intersects(indicator.label().GetRect()));
     EXPECT_GE(link->GetSize().x, link->GetBestSize().x);
+    // The window settles on the screen before the click.
     pumpUntil([] { return false; }, std::chrono::milliseconds(500));
-    saveScreenshot(*frame, "camera_link");
 
     // The text's left end, where the link is drawn whatever its width.
     const wxRect area = link->GetScreenRect();
