@@ -83,32 +83,30 @@ void putRadioGroup(GtkWidget* page, const DialogUnits& units,
 }
 
 // wx builds its date picker on GTK of a text field and a button that drops a calendar down, and
-// its time picker of a text field and spin arrows.
-void putDatePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+// its time picker of a text field and spin arrows. Both start with a row that holds the text field,
+// showing the time now in `format`.
+GtkWidget* pickerRow(const char* format) {
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
   GtkWidget* entry = gtk_entry_new();
   gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
   GDateTime* now = g_date_time_new_now_local();
-  gchar* text = g_date_time_format(now, "%m/%d/%Y");
+  gchar* text = g_date_time_format(now, format);
   gtk_entry_set_text(GTK_ENTRY(entry), text);
   g_free(text);
   g_date_time_unref(now);
   gtk_box_pack_start(GTK_BOX(box), entry, TRUE, TRUE, 0);
+  return box;
+}
+
+void putDatePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+  GtkWidget* box = pickerRow("%m/%d/%Y");
   GtkWidget* button = gtk_button_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
   gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);
   put(page, box, units, place);
 }
 
 void putTimePicker(GtkWidget* page, const DialogUnits& units, Place place) {
-  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 0);
-  GtkWidget* entry = gtk_entry_new();
-  gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
-  GDateTime* now = g_date_time_new_now_local();
-  gchar* text = g_date_time_format(now, "%H:%M:%S");
-  gtk_entry_set_text(GTK_ENTRY(entry), text);
-  g_free(text);
-  g_date_time_unref(now);
-  gtk_box_pack_start(GTK_BOX(box), entry, TRUE, TRUE, 0);
+  GtkWidget* box = pickerRow("%H:%M:%S");
   GtkWidget* arrows = gtk_spin_button_new_with_range(0, 100, 1);
   gtk_entry_set_width_chars(GTK_ENTRY(arrows), 0);
   gtk_box_pack_start(GTK_BOX(box), arrows, FALSE, FALSE, 0);
