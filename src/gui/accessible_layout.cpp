@@ -66,6 +66,8 @@ void nameWithParts(wxWindow& control, const wxString& name, bool wholeFieldSelec
   auto* field = dynamic_cast<wxTextCtrl*>(&control);
   if (field != nullptr && wholeFieldSelected) {
     setPickerField(*field, name);
+  } else if (field != nullptr) {
+    setPartSelectingField(*field, name);
   } else if (control.GetChildren().empty()) {
     setAccessibleName(control, name);
   }

@@ -41,6 +41,10 @@ void setSliderTexts(wxSlider& slider, const wxString& name, std::vector<wxString
 // before it reads the field's selected text.
 void setPickerField(wxTextCtrl& field, const wxString& name);
 
+// A picker's text field that selects one part of its text by itself as it takes the keyboard (the
+// time picker's) reads as `name`, and takes the keyboard without first selecting all of its text.
+void setPartSelectingField(wxTextCtrl& field, const wxString& name);
+
 // A title that will show marks beside its text (a box's or a slider's caption) keeps reading as
 // `text`, the title without them.
 void keepTitleReadingAs(wxWindow& title, const wxString& text);

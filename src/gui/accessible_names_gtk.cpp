@@ -286,6 +286,22 @@ void setPickerField(wxTextCtrl& field, const wxString& name) {
   });
 }
 
+// GTK selects a field's whole text as it takes the keyboard; a field that then selects one part by
+// itself gains nothing by it. Worse, a field gives up its selection when another takes one, so the
+// date field lost its selection while a reader still took it for the focus, between GTK's two
+// notices of the time field's focus, and the reader said "Text unselected" on the way. Without
+// the whole selection the date field keeps its selection until the time field selects its part,
+// after the reader has moved on.
+void setPartSelectingField(wxTextCtrl& field, const wxString& name) {
+  setAccessibleName(field, name);
+  g_signal_connect(field.GetHandle(), "grab-focus", G_CALLBACK(+[](GtkWidget* entry, gpointer) {
+                     // In place of GTK's own handler, which would select all of the text.
+                     g_signal_stop_emission_by_name(entry, "grab-focus");
+                     gtk_entry_grab_focus_without_selecting(GTK_ENTRY(entry));
+                   }),
+                   nullptr);
+}
+
 // GTK names a label by its text; a name set outright stays, and the controls that the title labels
 // read it too.
 void keepTitleReadingAs(wxWindow& title, const wxString& text) {

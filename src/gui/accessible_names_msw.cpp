@@ -108,6 +108,10 @@ void setPickerField(wxTextCtrl& field, const wxString& name) {
   setAccessibleName(field, name);
 }
 
+void setPartSelectingField(wxTextCtrl& field, const wxString& name) {
+  setAccessibleName(field, name);
+}
+
 void keepTitleReadingAs(wxWindow& title, const wxString& text) {
   setAccessibleName(title, text);
 }

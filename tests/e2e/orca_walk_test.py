@@ -64,9 +64,7 @@ WALK = [
     ]),
     ('Tab', ['Language combo box.', 'Deutschland.', '5 of 10.']),
     ('Tab', ['Date Setting panel.', 'Date text.', '07/14/2021 selected.']),
-    # Leaving one field for the other, GTK unselects the text of the one left, which Orca reads
-    # out before the field that gets the keyboard.
-    ('Tab', ['Text unselected.', 'Time text.', '09:41:05 selected.']),
+    ('Tab', ['Time text.', '09:41:05 selected.']),
     ('Tab', ['Now push button.', "Set the date and time to this computer's clock."]),
     ('Tab', ['Power On Auto Recording.', 'OFF.', 'selected radio button', '2 of 2.']),
     ('Tab', ['Auto Power Off.', '1Min.', 'selected radio button', '4 of 5.']),
