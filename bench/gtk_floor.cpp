@@ -1,18 +1,17 @@
 // The floor the tool's start-up is measured against: the tool's first screen written directly in
 // GTK 3, with no wxWidgets between. It shows what the tool's window shows on its first frame (the
-// logo from the same artwork, the header, the read-only status line, the five tabs of which only
-// General is filled, its framed groups with their radio buttons and each group's hidden no-choice
-// button, the language list, the date and time pickers built of the parts wx builds them of on
-// GTK, the five buttons with the keyboard on "Load") and takes the same start-up measures as the
-// tool: no OpenGL probe, fontconfig loaded beside GTK's start, the theme's pre-rendered radio
-// marks. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
-#include <fontconfig/fontconfig.h>
+// logo from the same artwork, the header, the read-only status line and the camera indicator's
+// empty text beside it, the five tabs of which only General is filled, its framed groups with
+// their radio buttons and each group's hidden no-choice button, the language list, the date and
+// time pickers built of the parts wx builds them of on GTK with "Now" beside them, the clock's
+// check box, the five buttons with the keyboard on "Load" and the three of the edits under them)
+// and takes the same start-up measures as the tool: no OpenGL probe, the theme's pre-rendered
+// radio marks. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
 #include <gtk/gtk.h>
 
 #include <array>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "floor_logo.h"
 
@@ -123,9 +122,10 @@ GtkWidget* generalPage(const DialogUnits& units) {
   }
   gtk_combo_box_set_active(GTK_COMBO_BOX(languages), 0);
   put(page, languages, units, {14, 12, 72, 12});
-  putFrame(page, units, "Date Setting", {7, 35, 133, 55});
+  putFrame(page, units, "Date Setting", {7, 35, 168, 55});
   putDatePicker(page, units, {14, 46, 118, 16});
   putTimePicker(page, units, {14, 67, 117, 16});
+  put(page, gtk_button_new_with_label("Now"), units, {136, 46, 34, 16});
   putFrame(page, units, "Light Frequency", {180, 67, 125, 27});
   putRadioGroup<2>(page, units, {{{"50Hz", {188, 78, 30, 10}}, {"60Hz", {228, 78, 33, 10}}}});
   putFrame(page, units, "Auto Power Off", {7, 127, 133, 42});
@@ -150,6 +150,8 @@ GtkWidget* generalPage(const DialogUnits& units) {
   putRadioGroup<3>(
       page, units,
       {{{"YMD", {186, 144, 30, 10}}, {"MDY", {224, 144, 30, 10}}, {"DMY", {256, 144, 30, 10}}}});
+  put(page, gtk_check_button_new_with_label("Set the clock when writing"), units,
+      {180, 164, 125, 10});
   return page;
 }
 
@@ -181,7 +183,6 @@ void drawIndicatorsCheaply() {
 
 int main(int argc, char** argv) {
   setenv("GDK_GL", "disable", 0);
-  std::thread fonts([] { FcInit(); });
   gtk_init(&argc, &argv);
   drawIndicatorsCheaply();
 
@@ -192,11 +193,11 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_main_quit), nullptr);
   const DialogUnits units = measureDialogUnits(window);
   GtkWidget* fixed = gtk_fixed_new();
-  gtk_widget_set_size_request(fixed, units.x(404), units.y(300));
+  gtk_widget_set_size_request(fixed, units.x(440), units.y(314));
   gtk_container_add(GTK_CONTAINER(window), fixed);
 
   GtkWidget* notebook = gtk_notebook_new();
-  put(fixed, notebook, units, {7, 62, 390, 200});
+  put(fixed, notebook, units, {7, 62, 426, 200});
   gtk_notebook_append_page(GTK_NOTEBOOK(notebook), generalPage(units),
                            gtk_label_new("General Settings"));
   for (const char* tab :
@@ -215,14 +216,19 @@ int main(int argc, char** argv) {
                                  GTK_STYLE_PROVIDER(statusColour),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(statusColour);
-  put(fixed, status, units, {7, 27, 390, 28});
+  put(fixed, status, units, {7, 27, 250, 28});
+  // The camera indicator's text, empty until the first look at the camera after the first frame.
+  put(fixed, gtk_label_new(nullptr), units, {273, 27, 160, 28});
 
   GtkWidget* load = nullptr;
   for (const auto& [label, place] :
        {std::pair{"Load", Place{22, 269, 52, 18}}, std::pair{"Generate", Place{90, 269, 52, 18}},
         std::pair{"Save profile...", Place{158, 269, 70, 18}},
         std::pair{"Apply profile...", Place{244, 269, 70, 18}},
-        std::pair{"About", Place{330, 269, 52, 18}}}) {
+        std::pair{"About", Place{330, 269, 52, 18}},
+        std::pair{"Review changes...", Place{22, 291, 80, 18}},
+        std::pair{"Revert", Place{118, 291, 52, 18}},
+        std::pair{"Page defaults", Place{186, 291, 70, 18}}}) {
     GtkWidget* button = gtk_button_new_with_label(label);
     put(fixed, button, units, place);
     if (load == nullptr) {
@@ -241,7 +247,6 @@ int main(int argc, char** argv) {
 
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(load);
-  fonts.join();
   gtk_main();
   return EXIT_SUCCESS;
 }

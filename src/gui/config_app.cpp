@@ -15,14 +15,6 @@ namespace kestro::gui {
 ConfigApp::ConfigApp(std::optional<std::filesystem::path> startFile)
     : startFile_(std::move(startFile)) {}
 
-bool ConfigApp::Initialize(int& argumentCount, wxChar** arguments) {
-  if (!wxApp::Initialize(argumentCount, arguments)) {
-    return false;
-  }
-  fonts_.emplace();
-  return true;
-}
-
 bool ConfigApp::OnInit() {
   // A toolkit complaint must never block the one window behind a message box of its own.
   delete wxLog::SetActiveTarget(new wxLogStderr);
