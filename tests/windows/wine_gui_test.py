@@ -168,6 +168,15 @@ class WineProgram(unittest.TestCase):
         keys("Return")
         self.assertTrue(wait_for(lambda: not up(), 15), "the file dialog stayed")
 
+    def escape_from(self, title, shot):
+        """Waits for the window titled `title`, saves a screenshot `shot` of it and closes it
+        with Esc."""
+        self.assertTrue(wait_for(lambda: Screen().window(title), 15), f"no {title!r} window")
+        time.sleep(0.5)
+        screenshot(shot)
+        keys("Escape")
+        self.assertTrue(wait_for(lambda: not Screen().window(title), 10), f"{title!r} stayed")
+
     def plug_camera(self):
         # Without a device class SetupAPI leaves the device out of its list of all classes.
         wine("reg", "add", CAMERA_KEY, "/v", "ClassGUID", "/t", "REG_SZ", "/d",
@@ -194,11 +203,7 @@ class MainWindow(WineProgram):
 
     def test_about_opens_and_closes_with_escape(self):
         self.press("About")
-        self.assertTrue(wait_for(lambda: Screen().window("About"), 15), "no About box")
-        time.sleep(0.5)
-        screenshot("about")
-        keys("Escape")
-        self.assertTrue(wait_for(lambda: not Screen().window("About"), 10))
+        self.escape_from("About", "about")
         self.assertEqual(self.status(), ABSENT_STATUS)
 
     def test_without_the_camera_both_commands_refuse(self):
@@ -269,22 +274,14 @@ class WithCamera(WineProgram):
         screenshot("notice-bar")
 
         self.press("Review changes...")
-        self.assertTrue(wait_for(lambda: Screen().window("Review changes"), 15), "no review")
-        time.sleep(0.5)
-        screenshot("review")
-        keys("Escape")
-        self.assertTrue(wait_for(lambda: not Screen().window("Review changes"), 10))
+        self.escape_from("Review changes", "review")
 
         self.press("50Hz")
         self.assertTrue(wait_for(lambda: any(t["text"] == "General Settings (2)"
                                              for t in Screen().tabs), 10),
                         [t["text"] for t in Screen().tabs])
         self.press("Load")
-        self.assertTrue(wait_for(lambda: Screen().window("Discard changes?"), 15), "no guard")
-        time.sleep(0.5)
-        screenshot("guard")
-        keys("Escape")
-        self.assertTrue(wait_for(lambda: not Screen().window("Discard changes?"), 10))
+        self.escape_from("Discard changes?", "guard")
         time.sleep(1)
         self.assertFalse(any(title in ("Open", "Save As") for _, title in
                              Screen().windows.values()), "Load went on past Cancel")
