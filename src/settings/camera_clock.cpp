@@ -3,26 +3,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "settings/local_fields.h"
+
 namespace kestro {
 
 namespace {
 
 bool inRange(std::int32_t value, std::int32_t low, std::int32_t high) {
   return value >= low && value <= high;
-}
-
-std::optional<std::tm> localFields(std::time_t instant) {
-  std::tm fields{};
-#ifdef _WIN32
-  if (localtime_s(&fields, &instant) != 0) {
-    return std::nullopt;
-  }
-#else
-  if (localtime_r(&instant, &fields) == nullptr) {
-    return std::nullopt;
-  }
-#endif
-  return fields;
 }
 
 }  // namespace

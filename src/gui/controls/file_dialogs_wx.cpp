@@ -8,38 +8,13 @@
 #include <system_error>
 
 #include "files/default_extension.h"
+#include "gui/controls/file_dialog_texts.h"
 
 namespace kestro::gui {
 namespace {
 
 constexpr std::string_view settingsExtension = "bin";
 constexpr std::string_view profileExtension = "json";
-#ifdef __WXGTK__
-// GTK matches filter patterns case-sensitively, and a camera's FAT card often names the file
-// DIRUVAVER.BIN.
-wxString settingsWildcard() {
-  return _("Settings files (*.bin)") + "|*.[bB][iI][nN]|" + _("All files") + "|*";
-}
-wxString profileWildcard() {
-  return _("Settings profiles (*.json)") + "|*.[jJ][sS][oO][nN]|" + _("All files") + "|*";
-}
-#else
-// Windows matches filters in any case already, and knows no character sets.
-wxString settingsWildcard() {
-  return _("Settings files (*.bin)") + "|*.bin|" + _("All files") + "|*";
-}
-wxString profileWildcard() {
-  return _("Settings profiles (*.json)") + "|*.json|" + _("All files") + "|*";
-}
-#endif
-
-wxString toText(const std::filesystem::path& path) {
-#ifdef __WINDOWS__
-  return wxString(path.wstring());
-#else
-  return wxString(path.c_str(), *wxConvFileName);
-#endif
-}
 
 // The path the user chose, or nothing when the toolkit could not hand the name over: it turns a
 // name that is not valid in the file name encoding into an empty text, and an empty path would
@@ -117,19 +92,12 @@ std::optional<std::filesystem::path> askToSave(wxWindow* parent, const wxString&
 
 }  // namespace
 
-std::filesystem::path pathFromText(const wxString& text) {
-#ifdef __WINDOWS__
-  return std::filesystem::path(text.ToStdWstring());
-#else
-  return std::filesystem::path(std::string(text.fn_str()));
-#endif
-}
-
 WxFileDialogs::WxFileDialogs(wxWindow* parent) : parent_(parent) {}
 
 std::optional<std::filesystem::path> WxFileDialogs::askOpenPath(
     const std::filesystem::path& startFolder, const std::filesystem::path& selectedName) {
-  return askToOpen(parent_, _("Open"), settingsWildcard(), settingsExtension, startFolder, selectedName);
+  return askToOpen(parent_, _("Open"), settingsWildcard(), settingsExtension, startFolder,
+                   selectedName);
 }
 
 std::optional<std::filesystem::path> WxFileDialogs::askSavePath(
