@@ -12,9 +12,9 @@
 
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/about_dialog.h"
+#include "gui/language/shipped_catalogs.h"
 #include "gui/language/translations.h"
 #include "gui/layouts/resource_window.h"
-#include "gui/shipped_catalogs.h"
 
 namespace kestro::test {
 

@@ -15,9 +15,9 @@
 
 #include "gui/accessibility/accessible_names.h"
 #include "gui/accessibility/reading_order.h"
+#include "gui/controls/control_by_id.h"
 #include "gui/controls/control_ids.h"
 #include "gui/language/translations.h"
-#include "gui/layouts/resource_window.h"
 #include "pages/advanced_sliders.h"
 
 namespace kestro::gui {

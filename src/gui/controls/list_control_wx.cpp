@@ -1,7 +1,7 @@
 #include "gui/controls/list_control_wx.h"
 
+#include "gui/controls/control_by_id.h"
 #include "gui/language/translations.h"
-#include "gui/layouts/resource_window.h"
 
 namespace kestro::gui {
 

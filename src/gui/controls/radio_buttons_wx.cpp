@@ -2,7 +2,7 @@
 
 #include <wx/radiobut.h>
 
-#include "gui/layouts/resource_window.h"
+#include "gui/controls/control_by_id.h"
 
 namespace kestro::gui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/layouts/resource_window.h"
+#include "gui/controls/control_by_id.h"
 
 namespace kestro::gui {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/catalog_language.h"
+#include "gui/language/shipped_catalogs.h"
 #include "gui/language/texts_from_below.h"
 #include "gui/language/translation_source.h"
-#include "gui/shipped_catalogs.h"
 
 namespace kestro::gui {
 namespace {

@@ -74,10 +74,4 @@ bool ResourceDialog::Layout() {
   return false;
 }
 
-void missingControl(const wxWindow& parent, int id) {
-  wxLogError("The compiled-in layout \"%s\" has no control %d of the expected kind.",
-             parent.GetName(), id);
-  std::abort();
-}
-
 }  // namespace kestro::gui

@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
+#include "gui/controls/control_by_id.h"
+
 namespace kestro::gui {
 
 // When the controls of a layout are described for screen readers (see accessible_layout.h): as
@@ -27,20 +29,5 @@ class ResourceDialog : public wxDialog {
   ResourceDialog(wxWindow* parent, const char* resourceName, wxSize clientSizeInDialogUnits,
                  Readers readers = Readers::describeNow);
 };
-
-// The layouts are compiled in, so a control that is missing or of another kind is a defect of the
-// build: the program reports it and ends.
-[[noreturn]] void missingControl(const wxWindow& parent, int id);
-
-// The control with `id` on `parent`. Ids are unique only within one page, so always look them up
-// on the page that holds the control.
-template <class Control>
-Control& controlById(wxWindow& parent, int id) {
-  auto* control = dynamic_cast<Control*>(parent.FindWindow(id));
-  if (control == nullptr) {
-    missingControl(parent, id);
-  }
-  return *control;
-}
 
 }  // namespace kestro::gui
