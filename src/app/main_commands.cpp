@@ -10,12 +10,13 @@
 #include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "app/transfer_image.h"
+#include "device/camera_ids.h"
+#include "settings/settings_layout.h"
 
 namespace kestro {
 namespace {
 
 constexpr std::string_view cameraAbsentMessage = "Please open correct USB device!";
-constexpr std::string_view cameraPresentStatus = "KESTRO-HD Device Openned! PID: 8611,VID: 0603";
 
 }  // namespace
 

@@ -85,19 +85,4 @@ void applyStartUpDefaults(SettingsPages& pages) {
   fillList(pages.video720.timeLapseBox, timeLapseNames);
 }
 
-PageId pageForTab(int selection) {
-  switch (selection) {
-    case 1:
-      return PageId::video1080;
-    case 2:
-      return PageId::video720;
-    case 3:
-      return PageId::photo;
-    case 4:
-      return PageId::advanced;
-    default:
-      return PageId::general;
-  }
-}
-
 }  // namespace kestro

@@ -9,7 +9,4 @@ namespace kestro {
 // and their first item selected. The Advanced page set its sliders itself when it was created.
 void applyStartUpDefaults(SettingsPages& pages);
 
-// Which page a tab selection shows; anything that is not a known tab shows the General page.
-PageId pageForTab(int selection);
-
 }  // namespace kestro

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/escaped_text.h"
+#include "settings/settings_layout.h"
 
 namespace kestro {
 namespace {

@@ -12,9 +12,6 @@
 
 namespace kestro {
 
-// The name under which the camera reads its settings file, at the top of its card.
-inline constexpr std::string_view settingsFileName = "DIRUVAVER.bin";
-
 // One mounted file system of the camera's card.
 struct CameraCard {
   std::filesystem::path folder;

@@ -5,14 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "device/camera_ids.h"
 #include "device/device_enumeration.h"
 #include "interfaces/message_sink.h"
 
 namespace kestro {
-
-// The camera's USB product and vendor IDs, as both programs look for them.
-inline constexpr std::string_view cameraPid = "8611";
-inline constexpr std::string_view cameraVid = "0603";
 
 // What one walk over the present devices saw, enough to say why the camera was not found.
 struct CameraSearch {

@@ -6,6 +6,9 @@
 
 namespace kestro {
 
+// The name under which the camera reads its settings file, at the top of its card.
+inline constexpr std::string_view settingsFileName = "DIRUVAVER.bin";
+
 inline constexpr std::size_t signatureSize = 8;
 inline constexpr std::size_t bodySize = 364;
 inline constexpr std::size_t imageSize = signatureSize + bodySize + signatureSize;

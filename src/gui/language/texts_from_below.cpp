@@ -6,11 +6,14 @@
 
 #include "app/main_commands.h"
 #include "app/settings_file.h"
+#include "device/camera_ids.h"
 #include "settings/list_tables.h"
 
 namespace kestro::gui {
 
 static_assert(cameraAbsentStatus == "Please Plug KESTRO-HD Device!");
+// The catalogues know the status text by the camera's IDs: new IDs need a new entry here.
+static_assert(cameraPresentStatus == "KESTRO-HD Device Openned! PID: 8611,VID: 0603");
 static_assert(wrongSizeMessage == "Size is Incorrect!");
 static_assert(languageNames[1] == "France" && languageNames[9] == "Japanese");
 
