@@ -19,6 +19,7 @@
 #include "device/camera_detection.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
+#include "files/escaped_text.h"
 #include "files/file_access.h"
 #include "files/replaced_copies.h"
 #include "interfaces/message_sink.h"
@@ -28,20 +29,6 @@ namespace {
 
 constexpr int keyColumn = 36;
 constexpr std::size_t labelColumn = 22;
-
-// Control characters from a file must not drive the terminal.
-std::string printable(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      out += '?';
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
@@ -122,7 +109,8 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
     return success;
   }
 
-  out << std::left << std::setw(keyColumn) << "firmware" << printable(firmwareVersionUtf8(*image))
+  // Control characters from a file must not drive the terminal.
+  out << std::left << std::setw(keyColumn) << "firmware" << escapedText(firmwareVersionUtf8(*image))
       << "\n";
   for (const SettingKey& key : settingKeys()) {
     const std::optional<std::string> label = storedLabel(key, body);

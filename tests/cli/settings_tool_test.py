@@ -157,7 +157,9 @@ class Show(Folder):
         self.assertEqual(settings["photo.photo_size"],
                          {"label": None, "code": 4, "written_as": "2304x1536"})
         self.assertEqual(settings["general.clock"]["code"], [2051, 7, 14, 9, 41, 5])
-        self.assertNotIn("\x1b", run("show", path).stdout, "no control characters at the terminal")
+        shown = run("show", path).stdout
+        self.assertNotIn("\x1b", shown, "no control characters at the terminal")
+        self.assertIn("\\x1B[2J", shown, "shown escaped, as every text from outside is")
 
 
 class Set(Folder):
