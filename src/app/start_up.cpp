@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "pages/general_settings_groups.h"
 #include "pages/photo_settings_groups.h"
@@ -13,54 +12,34 @@ namespace kestro {
 
 namespace {
 
-// Which show operation brings which group to its default, in the order start-up applies them.
-template <typename Page, typename Group>
-using StartUpStep = std::pair<void (Page::*)(std::int32_t), Group>;
+// The order in which start-up brings each page's groups to their defaults.
+constexpr std::array photoStartUp{
+    PhotoGroup::photoSize, PhotoGroup::photoQuality,   PhotoGroup::photoStamp,
+    PhotoGroup::selfTimer, PhotoGroup::continuousShot,
+};
 
-// clang-format off
-constexpr std::array<StartUpStep<PhotoSettings, PhotoGroup>, 5> photoStartUp{{
-    {&PhotoSettings::showPhotoSize,        PhotoGroup::photoSize},
-    {&PhotoSettings::showPhotoQuality,     PhotoGroup::photoQuality},
-    {&PhotoSettings::showPhotoStamp,       PhotoGroup::photoStamp},
-    {&PhotoSettings::showSelfTimer,        PhotoGroup::selfTimer},
-    {&PhotoSettings::showContinuousShot,   PhotoGroup::continuousShot},
-}};
+constexpr std::array video1080StartUp{
+    VideoGroup::dateStamp,    VideoGroup::movieCycle, VideoGroup::audio,
+    VideoGroup::movieQuality, VideoGroup::movieWdr,   VideoGroup::loopRecording,
+};
 
-const std::array<StartUpStep<Video1080Settings, VideoGroup>, 6> video1080StartUp{{
-    {&Video1080Settings::showDateStamp,     VideoGroup::dateStamp},
-    {&Video1080Settings::showMovieCycle,    VideoGroup::movieCycle},
-    {&Video1080Settings::showAudio,         VideoGroup::audio},
-    {&Video1080Settings::showMovieQuality,  VideoGroup::movieQuality},
-    {&Video1080Settings::showMovieWdr,      VideoGroup::movieWdr},
-    {&Video1080Settings::setLoopRecording,  VideoGroup::loopRecording},
-}};
+constexpr std::array video720StartUp{
+    VideoGroup::dateStamp,     VideoGroup::movieCycle, VideoGroup::audio,
+    VideoGroup::movieQuality,  VideoGroup::movieWdr,   VideoGroup::frameRate,
+    VideoGroup::loopRecording,
+};
 
-const std::array<StartUpStep<Video720Settings, VideoGroup>, 7> video720StartUp{{
-    {&Video720Settings::showDateStamp,        VideoGroup::dateStamp},
-    {&Video720Settings::showMovieCycle,       VideoGroup::movieCycle},
-    {&Video720Settings::showAudio,            VideoGroup::audio},
-    {&Video720Settings::showMovieQuality,     VideoGroup::movieQuality},
-    {&Video720Settings::showMovieWdr,         VideoGroup::movieWdr},
-    {&Video720Settings::showFrameRate,        VideoGroup::frameRate},
-    {&Video720Settings::setLoopRecording,     VideoGroup::loopRecording},
-}};
-
-constexpr std::array<StartUpStep<GeneralSettings, GeneralGroup>, 7> generalStartUp{{
-    {&GeneralSettings::showDateFormat,       GeneralGroup::dateFormat},
-    {&GeneralSettings::showLightFrequency,   GeneralGroup::lightFrequency},
-    {&GeneralSettings::showTvMode,           GeneralGroup::tvMode},
-    {&GeneralSettings::showAutoPowerOff,     GeneralGroup::autoPowerOff},
-    {&GeneralSettings::showImageFlip,        GeneralGroup::imageFlip},
-    {&GeneralSettings::showPowerOnRecording, GeneralGroup::powerOnRecording},
-    {&GeneralSettings::showVideoType,        GeneralGroup::videoType},
-}};
-// clang-format on
+constexpr std::array generalStartUp{
+    GeneralGroup::dateFormat,   GeneralGroup::lightFrequency, GeneralGroup::tvMode,
+    GeneralGroup::autoPowerOff, GeneralGroup::imageFlip,      GeneralGroup::powerOnRecording,
+    GeneralGroup::videoType,
+};
 
 template <typename Page, typename Group, std::size_t steps, std::size_t groups>
-void applyDefaults(Page& page, const std::array<StartUpStep<Page, Group>, steps>& order,
+void applyDefaults(Page& page, const std::array<Group, steps>& order,
                    const std::array<OptionGroup, groups>& table) {
-  for (const auto& [show, group] : order) {
-    (page.*show)(groupRow(table, group).startUpDefault);
+  for (const Group group : order) {
+    page.show(group, groupRow(table, group).startUpDefault);
   }
 }
 

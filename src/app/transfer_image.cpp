@@ -36,12 +36,12 @@ void showClock(const SettingsBody& body, GeneralSettings& general) {
 
 // The option groups both video pages have, in the order the transfer shows them.
 void showVideoGroups(const SettingsBody& body, const VideoFields& fields, VideoSettings& page) {
-  page.showMovieCycle(body.get(fields.movieCycle));
-  page.setLoopRecording(body.get(fields.loopRecording));
-  page.showMovieQuality(body.get(fields.movieQuality));
-  page.showAudio(body.get(fields.audio));
-  page.showDateStamp(body.get(fields.dateStamp));
-  page.showMovieWdr(body.get(fields.movieWdr));
+  page.show(VideoGroup::movieCycle, body.get(fields.movieCycle));
+  page.show(VideoGroup::loopRecording, body.get(fields.loopRecording));
+  page.show(VideoGroup::movieQuality, body.get(fields.movieQuality));
+  page.show(VideoGroup::audio, body.get(fields.audio));
+  page.show(VideoGroup::dateStamp, body.get(fields.dateStamp));
+  page.show(VideoGroup::movieWdr, body.get(fields.movieWdr));
 }
 
 // The option groups both video pages have, in the order the transfer collects them; each page's
@@ -61,19 +61,19 @@ void showImage(const SettingsImage& image, SettingsPages& pages, StatusLine& sta
   statusLine.setText(firmwareLine(image));
 
   GeneralSettings& general = pages.general;
-  general.showDateFormat(body.get(Field::dateFormat));
-  general.showLightFrequency(body.get(Field::lightFrequency));
-  general.showTvMode(body.get(Field::tvMode));
-  general.showImageFlip(body.get(Field::imageFlip));
-  general.showAutoPowerOff(body.get(Field::autoPowerOff));
-  general.showPowerOnRecording(body.get(Field::powerOnRecording));
-  general.showVideoType(body.get(Field::videoType));
+  general.show(GeneralGroup::dateFormat, body.get(Field::dateFormat));
+  general.show(GeneralGroup::lightFrequency, body.get(Field::lightFrequency));
+  general.show(GeneralGroup::tvMode, body.get(Field::tvMode));
+  general.show(GeneralGroup::imageFlip, body.get(Field::imageFlip));
+  general.show(GeneralGroup::autoPowerOff, body.get(Field::autoPowerOff));
+  general.show(GeneralGroup::powerOnRecording, body.get(Field::powerOnRecording));
+  general.show(GeneralGroup::videoType, body.get(Field::videoType));
   selectEntry(general.languageBox, languageNames, body.get(Field::language));
   showClock(body, general);
 
   Video720Settings& video720 = pages.video720;
   showVideoGroups(body, video720Fields, video720);
-  video720.showFrameRate(body.get(Field::video720FrameRate));
+  video720.show(VideoGroup::frameRate, body.get(Field::video720FrameRate));
   selectEntry(video720.timeLapseBox, timeLapseNames, body.get(video720Fields.timeLapse));
 
   Video1080Settings& video1080 = pages.video1080;
@@ -89,11 +89,11 @@ void showImage(const SettingsImage& image, SettingsPages& pages, StatusLine& sta
   advanced.whiteBalanceSlider.setPos(body.get(Field::whiteBalance));
 
   PhotoSettings& photo = pages.photo;
-  photo.showPhotoSize(body.get(Field::photoSize));
-  photo.showPhotoQuality(body.get(Field::photoQuality));
-  photo.showPhotoStamp(body.get(Field::photoStamp));
-  photo.showSelfTimer(body.get(Field::selfTimer));
-  photo.showContinuousShot(body.get(Field::continuousShot));
+  photo.show(PhotoGroup::photoSize, body.get(Field::photoSize));
+  photo.show(PhotoGroup::photoQuality, body.get(Field::photoQuality));
+  photo.show(PhotoGroup::photoStamp, body.get(Field::photoStamp));
+  photo.show(PhotoGroup::selfTimer, body.get(Field::selfTimer));
+  photo.show(PhotoGroup::continuousShot, body.get(Field::continuousShot));
 }
 
 void collectImage(SettingsImage& image, SettingsPages& pages) {

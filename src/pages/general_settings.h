@@ -5,6 +5,7 @@
 #include "interfaces/date_time_picker.h"
 #include "interfaces/list_control.h"
 #include "interfaces/radio_buttons.h"
+#include "pages/general_settings_groups.h"
 
 namespace kestro {
 
@@ -15,13 +16,8 @@ class GeneralSettings {
   GeneralSettings(RadioButtons& buttons, ListControl& languageBox, DateTimePicker& datePicker,
                   DateTimePicker& timePicker);
 
-  void showDateFormat(std::int32_t code);
-  void showLightFrequency(std::int32_t code);
-  void showTvMode(std::int32_t code);
-  void showAutoPowerOff(std::int32_t code);
-  void showImageFlip(std::int32_t code);
-  void showPowerOnRecording(std::int32_t code);
-  void showVideoType(std::int32_t code);
+  // Keeps `code` as the group's setting and shows it on the group's buttons.
+  void show(GeneralGroup group, std::int32_t code);
   void collect();
   // The page's radio buttons, where a user's click lands.
   RadioButtons& radioButtons() { return buttons_; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -100,6 +101,22 @@ constexpr bool isWellFormed(const OptionGroup& group) {
 template <std::size_t size>
 constexpr bool areWellFormed(const std::array<OptionGroup, size>& table) {
   return std::all_of(table.begin(), table.end(), isWellFormed);
+}
+
+// Which member of a page keeps a group's setting.
+template <typename Page, typename Group>
+struct GroupSetting {
+  Group group;
+  std::int32_t Page::*member;
+};
+
+// The member that keeps `group`'s setting; every group of the page has a row.
+template <typename Page, typename Group, std::size_t size>
+constexpr std::int32_t Page::*settingOf(const GroupSetting<Page, Group> (&table)[size],
+                                        Group group) {
+  return std::find_if(std::begin(table), std::end(table),
+                      [group](const GroupSetting<Page, Group>& row) { return row.group == group; })
+      ->member;
 }
 
 // The button that stands for `code`, or nullptr when no button does.

@@ -1,7 +1,5 @@
 #include "pages/photo_settings.h"
 
-#include "pages/photo_settings_groups.h"
-
 namespace kestro {
 
 namespace {
@@ -10,33 +8,22 @@ const OptionGroup& row(PhotoGroup group) {
   return groupRow(photoGroups, group);
 }
 
+// Which member keeps each group's setting.
+constexpr GroupSetting<PhotoSettings, PhotoGroup> photoSettings[]{
+    {PhotoGroup::photoSize, &PhotoSettings::photoSize},
+    {PhotoGroup::photoQuality, &PhotoSettings::photoQuality},
+    {PhotoGroup::photoStamp, &PhotoSettings::photoStamp},
+    {PhotoGroup::selfTimer, &PhotoSettings::selfTimer},
+    {PhotoGroup::continuousShot, &PhotoSettings::continuousShot},
+};
+
 }  // namespace
 
 PhotoSettings::PhotoSettings(RadioButtons& buttons) : buttons_(buttons) {}
 
-void PhotoSettings::showPhotoSize(std::int32_t code) {
-  photoSize = code;
-  showCode(row(PhotoGroup::photoSize), buttons_, code);
-}
-
-void PhotoSettings::showPhotoQuality(std::int32_t code) {
-  photoQuality = code;
-  showCode(row(PhotoGroup::photoQuality), buttons_, code);
-}
-
-void PhotoSettings::showPhotoStamp(std::int32_t code) {
-  photoStamp = code;
-  showCode(row(PhotoGroup::photoStamp), buttons_, code);
-}
-
-void PhotoSettings::showSelfTimer(std::int32_t code) {
-  selfTimer = code;
-  showCode(row(PhotoGroup::selfTimer), buttons_, code);
-}
-
-void PhotoSettings::showContinuousShot(std::int32_t code) {
-  continuousShot = code;
-  showCode(row(PhotoGroup::continuousShot), buttons_, code);
+void PhotoSettings::show(PhotoGroup group, std::int32_t code) {
+  this->*settingOf(photoSettings, group) = code;
+  showCode(row(group), buttons_, code);
 }
 
 void PhotoSettings::collect() {

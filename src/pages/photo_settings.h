@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "interfaces/radio_buttons.h"
+#include "pages/photo_settings_groups.h"
 
 namespace kestro {
 
@@ -11,11 +12,8 @@ class PhotoSettings {
  public:
   explicit PhotoSettings(RadioButtons& buttons);
 
-  void showPhotoSize(std::int32_t code);
-  void showPhotoQuality(std::int32_t code);
-  void showPhotoStamp(std::int32_t code);
-  void showSelfTimer(std::int32_t code);
-  void showContinuousShot(std::int32_t code);
+  // Keeps `code` as the group's setting and shows it on the group's buttons.
+  void show(PhotoGroup group, std::int32_t code);
   void collect();
   // The page's radio buttons, where a user's click lands.
   RadioButtons& radioButtons() { return buttons_; }

@@ -1,41 +1,27 @@
 #include "pages/video_settings.h"
 
-#include "pages/video_settings_groups.h"
-
 namespace kestro {
+namespace {
+
+// Which member keeps each shared group's setting.
+constexpr GroupSetting<VideoSettings, VideoGroup> videoSettings[]{
+    {VideoGroup::movieQuality, &VideoSettings::movieQuality},
+    {VideoGroup::movieCycle, &VideoSettings::movieCycle},
+    {VideoGroup::audio, &VideoSettings::audio},
+    {VideoGroup::dateStamp, &VideoSettings::dateStamp},
+    {VideoGroup::movieWdr, &VideoSettings::movieWdr},
+    {VideoGroup::loopRecording, &VideoSettings::loopRecording},
+};
+
+}  // namespace
 
 VideoSettings::VideoSettings(std::span<const OptionGroup> groups, RadioButtons& buttons,
                              ListControl& timeLapseList)
     : timeLapseBox(timeLapseList), groups_(groups), buttons_(buttons) {}
 
-void VideoSettings::showMovieQuality(std::int32_t code) {
-  movieQuality = code;
-  showCode(groupRow(groups_, VideoGroup::movieQuality), buttons_, code);
-}
-
-void VideoSettings::showMovieCycle(std::int32_t code) {
-  movieCycle = code;
-  showCode(groupRow(groups_, VideoGroup::movieCycle), buttons_, code);
-}
-
-void VideoSettings::showAudio(std::int32_t code) {
-  audio = code;
-  showCode(groupRow(groups_, VideoGroup::audio), buttons_, code);
-}
-
-void VideoSettings::showDateStamp(std::int32_t code) {
-  dateStamp = code;
-  showCode(groupRow(groups_, VideoGroup::dateStamp), buttons_, code);
-}
-
-void VideoSettings::showMovieWdr(std::int32_t code) {
-  movieWdr = code;
-  showCode(groupRow(groups_, VideoGroup::movieWdr), buttons_, code);
-}
-
-void VideoSettings::setLoopRecording(std::int32_t code) {
-  loopRecording = code;
-  showCode(groupRow(groups_, VideoGroup::loopRecording), buttons_, code);
+void VideoSettings::show(VideoGroup group, std::int32_t code) {
+  this->*settingOf(videoSettings, group) = code;
+  showCode(groupRow(groups_, group), buttons_, code);
 }
 
 void VideoSettings::collectSharedGroups() {
@@ -57,9 +43,13 @@ Video1080Settings::Video1080Settings(RadioButtons& buttons, ListControl& timeLap
 Video720Settings::Video720Settings(RadioButtons& buttons, ListControl& timeLapseList)
     : VideoSettings(video720Groups, buttons, timeLapseList) {}
 
-void Video720Settings::showFrameRate(std::int32_t code) {
+void Video720Settings::show(VideoGroup group, std::int32_t code) {
+  if (group != VideoGroup::frameRate) {
+    VideoSettings::show(group, code);
+    return;
+  }
   frameRate = code;
-  showCode(groupRow(groups_, VideoGroup::frameRate), buttons_, code);
+  showCode(groupRow(groups_, group), buttons_, code);
 }
 
 void Video720Settings::collect() {

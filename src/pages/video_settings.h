@@ -6,6 +6,7 @@
 #include "interfaces/list_control.h"
 #include "interfaces/radio_buttons.h"
 #include "pages/option_group.h"
+#include "pages/video_settings_groups.h"
 
 namespace kestro {
 
@@ -13,14 +14,9 @@ namespace kestro {
 // time-lapse list. Only their control ids differ.
 class VideoSettings {
  public:
-  void showMovieQuality(std::int32_t code);
-  void showMovieCycle(std::int32_t code);
-  void showAudio(std::int32_t code);
-  void showDateStamp(std::int32_t code);
-  void showMovieWdr(std::int32_t code);
-  // Loop recording has no show operation of its own; the transfer stores the code and sets the
-  // two buttons through this.
-  void setLoopRecording(std::int32_t code);
+  // Keeps `code` as the group's setting and shows it on the group's buttons: every group both
+  // pages have (the frame rate is the 720P page's own).
+  void show(VideoGroup group, std::int32_t code);
   void collect();
   // The page's radio buttons, where a user's click lands.
   RadioButtons& radioButtons() { return buttons_; }
@@ -55,7 +51,8 @@ class Video720Settings : public VideoSettings {
  public:
   Video720Settings(RadioButtons& buttons, ListControl& timeLapseList);
 
-  void showFrameRate(std::int32_t code);
+  // The shared groups as above, and the frame rate.
+  void show(VideoGroup group, std::int32_t code);
   void collect();
 
   std::int32_t frameRate = 0;

@@ -85,7 +85,7 @@ TEST(RadioGroups, AutoPowerOffFiveShowsNoButtonAndCollectsTwoMinutes) {
   ShownMainDialog main;
   auto& general = main.general();
   const std::vector<int> autoPowerOff{1028, 1086, 1084, 1085, 1087};
-  general.logic().showAutoPowerOff(5);
+  general.logic().show(GeneralGroup::autoPowerOff, 5);
   pump();
   EXPECT_TRUE(checkedIds(general, autoPowerOff).empty());
   EXPECT_EQ(general.logic().autoPowerOff, 5);
@@ -117,7 +117,7 @@ TEST(RadioGroups, TheArrowKeysMoveTheChoiceWithinAGroup) {
 TEST(RadioGroups, TabReachesEveryGroupAtItsCheckedButton) {
   ShownMainDialog main;
   auto& general = main.general();
-  general.logic().showAutoPowerOff(3);  // "1Min", not the group's first button
+  general.logic().show(GeneralGroup::autoPowerOff, 3);  // "1Min", not the group's first button
   gui::controlById<wxChoice>(general, gui::general_page_ids::languageList).SetFocus();
   pump();
   std::vector<int> reached;
