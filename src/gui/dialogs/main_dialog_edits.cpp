@@ -1,50 +1,18 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/intl.h>
 
 #include <ctime>
 
 #include "app/settings_edit.h"
-#include "files/file_access.h"
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/main_dialog.h"
+#include "gui/dialogs/notice_sentences.h"
 #include "gui/dialogs/review_dialog.h"
-#include "gui/dialogs/setting_titles.h"
 
 namespace kestro::gui {
 namespace {
 
 namespace ids = main_dialog_ids;
-
-wxString fromUtf8(const std::string& text) {
-  return wxString::FromUTF8(text.data(), text.size());
-}
-
-// One sentence for a value of the file the window cannot show.
-wxString unshownSentence(const UnshownValue& value) {
-  const wxString title = settingTitle(*value.key);
-  const wxString held = fromUtf8(value.held);
-  const wxString written = fromUtf8(value.written);
-  switch (value.key->kind) {
-    case KeyKind::list:
-      return wxString::Format(_("%s: the file holds %s; the list keeps %s, which Generate will "
-                                "write."),
-                              title, held, written);
-    case KeyKind::slider:
-      return wxString::Format(_("%s: the file holds %s, outside the slider's range; Generate "
-                                "will write %s."),
-                              title, held, written);
-    case KeyKind::clock:
-      return wxString::Format(_("%s: the file holds %s, which the pickers cannot show; Generate "
-                                "will write %s."),
-                              title, held, written);
-    case KeyKind::optionGroup:
-      break;
-  }
-  return wxString::Format(_("%s: the file holds %s, which no choice shows; Generate will write "
-                            "%s."),
-                          title, held, written);
-}
 
 }  // namespace
 
@@ -83,11 +51,7 @@ void MainDialog::afterLoad() {
     notice_->hide();
     return;
   }
-  wxString text;
-  for (const UnshownValue& value : unshown) {
-    text += (text.empty() ? "" : "\n") + unshownSentence(value);
-  }
-  notice_->show(text);
+  notice_->show(unshownNotice(unshown));
 }
 
 void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
@@ -98,8 +62,7 @@ void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
     edits_->loaded(image_);
   }
   if (outcome.keptCopy) {
-    notice_->show(wxString::Format(_("Saved. The file it replaced is kept as %s"),
-                                   fromUtf8(displayPath(*outcome.keptCopy))));
+    notice_->show(keptCopyNotice(*outcome.keptCopy));
   } else if (settingsFile) {
     notice_->hide();
   }

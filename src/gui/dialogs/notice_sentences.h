@@ -1,0 +1,20 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/setting_changes.h"
+
+namespace kestro::gui {
+
+// What the notice bar says after a Load: one sentence, on a line of its own, for each value of
+// the file the window cannot show, naming the setting by its title, what the file holds and what
+// Generate will write.
+wxString unshownNotice(const std::vector<UnshownValue>& unshown);
+
+// What it says after a save that kept the replaced file's bytes: where they are kept.
+wxString keptCopyNotice(const std::filesystem::path& keptCopy);
+
+}  // namespace kestro::gui
