@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=60
-build=build-bench
+build="build-bench"
 while (($# > 0)); do
   case "$1" in
     --seconds) seconds=$2; shift 2 ;;

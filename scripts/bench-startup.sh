@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=10
-build=build-bench
+build="build-bench"
 gl_probe=0
 while (($# > 0)); do
   case "$1" in
@@ -42,6 +42,8 @@ echo "Machine load before the runs: $(uptime)"
 export BENCH_DIR="$build" RUNS="$runs" GL_PROBE="$gl_probe"
 # shellcheck source-path=SCRIPTDIR source=lib/xvfb.sh
 source scripts/lib/xvfb.sh
+# The inner script expands its own variables, which the environment hands it.
+# shellcheck disable=SC2016
 "${xvfb_run[@]}" dbus-run-session -- bash -c '
   set -euo pipefail
   measure=("$BENCH_DIR/bench/measure_start_up" --runs "$RUNS")

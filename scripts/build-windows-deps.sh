@@ -18,7 +18,7 @@ log() { echo "build-windows-deps: $*" >&2; }
 
 # The optional libraries and classes the program does not use are left out to keep the cold
 # build short. Accessibility stays on so that control names reach screen readers.
-wx_configure=(--host=$host --build=x86_64-pc-linux-gnu --with-msw --disable-shared
+wx_configure=(--host="$host" --build=x86_64-pc-linux-gnu --with-msw --disable-shared
   --enable-accessibility --with-zlib=sys --with-expat=sys --with-libpng=sys
   --without-libjpeg --without-libtiff --without-liblzma --without-regex --without-opengl
   --disable-html --disable-htmlhelp --disable-stc --disable-richtext --disable-aui
@@ -103,7 +103,7 @@ cmake_library() {
   shift 2
   [[ -f $partial/.$name ]] && return
   log "building $name"
-  rm -rf "$work/$name" "$work/$name.log"
+  rm -rf "${work:?}/$name" "$work/$name.log"
   run_logged "$name" cmake -S "$source" -B "$work/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$partial" "${launcher[@]}" "$@"
   run_logged "$name" nice -n 5 cmake --build "$work/$name" -j "$jobs"

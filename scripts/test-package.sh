@@ -52,7 +52,8 @@ step "appstreamcli validate --no-net"
 appstreamcli validate --no-net --strict --pedantic --explain "$unpacked"/usr/share/metainfo/*.xml
 
 step "translations"
-for language in $(grep -v '^#' po/LINGUAS); do
+read -ra languages <<<"$(grep -v '^#' po/LINGUAS | tr '\n' ' ')"
+for language in "${languages[@]}"; do
   [[ -f "$unpacked/usr/share/locale/$language/LC_MESSAGES/$package.mo" ]] ||
     fail "no $language catalogue"
 done

@@ -135,16 +135,18 @@ class Show(Folder):
         lines = run("show", self.write("a.bin", sf.whole_file())).stdout.splitlines()
         self.assertEqual(len(lines), 1 + KEY_COUNT)
         self.assertEqual(lines[0].split(), ["firmware", "V1.0"])
-        self.assertIn(["general.language", "Deutschland", "#4"], [l.split() for l in lines])
-        self.assertIn(["general.clock", "2021-07-14T09:41:05"], [l.split() for l in lines])
-        self.assertIn(["advanced.exposure", "-1.0", "#9"], [l.split() for l in lines])
+        words = [line.split() for line in lines]
+        self.assertIn(["general.language", "Deutschland", "#4"], words)
+        self.assertIn(["general.clock", "2021-07-14T09:41:05"], words)
+        self.assertIn(["advanced.exposure", "-1.0", "#9"], words)
 
     def test_codes_the_window_cannot_show_are_listed_with_their_number(self):
         shown = run("show", self.write("odd.bin", sf.whole_file(fields=ODD))).stdout
         for line in ("photo.photo_size", "#4", "written back as 2304x1536"), \
                     ("advanced.exposure", "#20", "written back as -2.0"), \
                     ("general.clock", "2051-07-14T09:41:05", "written back as 2015-05-15T12:00:00"):
-            self.assertTrue(any(all(part in l for part in line) for l in shown.splitlines()), line)
+            self.assertTrue(any(all(part in shown_line for part in line)
+                                for shown_line in shown.splitlines()), line)
 
     def test_json_is_one_document(self):
         path = self.write("odd.bin", sf.whole_file(fields=ODD, firmware=b"\xe9\x1b[2J"))
@@ -195,8 +197,8 @@ class Set(Folder):
         self.assertEqual(out.read_bytes(), expected)
         self.assertEqual(path.read_bytes(), sf.whole_file())
 
-        self.assert_written(run("set", path, "video1080.audio=ON", "photo.photo_size=640x480").stdout,
-                            (path, sf.whole_file()))
+        written = run("set", path, "video1080.audio=ON", "photo.photo_size=640x480").stdout
+        self.assert_written(written, (path, sf.whole_file()))
         self.assertEqual(path.read_bytes(), expected)
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["a.bin", "out.bin"])
 

@@ -141,7 +141,8 @@ class Refusals(ToolTest):
 
 
 class Terminal(unittest.TestCase):
-    """kestro-settings camera: where the card is, as text and as JSON, and why there is no camera."""
+    """kestro-settings camera: where the card is, as text and as JSON, and why there is no
+    camera."""
 
     def setUp(self):
         kd.unplug_camera()

@@ -123,7 +123,8 @@ WALK = [
     ('Down', ['Higher', 'Changed: the loaded file has High.']),
     ('Down', ['Normal']),
     ('Up', ['Higher']),
-    ('KP_Enter', ['Contrast vertical slider Higher 25 percent.', 'Changed: the loaded file has High.']),
+    ('KP_Enter', ['Contrast vertical slider Higher 25 percent.',
+                  'Changed: the loaded file has High.']),
     ('ctrl+Prior', [
         'Photo Settings page tab.', '4 of 5.', 'Continue Shot.', '5s.', 'selected radio button',
         '3 of 4.',

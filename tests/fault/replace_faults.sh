@@ -32,7 +32,7 @@ check() {
   fi
   local left
   left=$(ls -A "$dir")
-  [[ $left == "$name" ]] || problems+=("folder holds: $(echo $left)")
+  [[ $left == "$name" ]] || problems+=("folder holds: ${left//$'\n'/ }")
   if ((${#problems[@]} == 0)); then
     echo "ok: $label"
     return 0
@@ -82,6 +82,8 @@ for scenario in enospc erofs; do
 done
 
 # Without CAP_DAC_OVERRIDE root is held to permission bits like anyone else.
+# setpriv takes its capability lists comma-separated.
+# shellcheck disable=SC2054
 no_override=(setpriv --inh-caps=-all --bounding-set=-dac_override,-dac_read_search)
 dir=$work/locked-folder
 prepare "$dir"

@@ -77,7 +77,7 @@ lists() { # FOLDER NAMES...: appends a problem unless FOLDER holds exactly NAMES
   local folder=$1
   shift
   local have want
-  have=$(ls -A "$folder" | sort | tr '\n' ' ')
+  have=$(find "$folder" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort | tr '\n' ' ')
   want=$(printf '%s\n' "$@" | sort | tr '\n' ' ')
   [[ $have == "$want" ]] || problems+=("$folder holds: $have")
 }

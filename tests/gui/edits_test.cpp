@@ -9,12 +9,11 @@
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/weakref.h>
 #include <wx/timectrl.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <cstdlib>
 #include <ctime>

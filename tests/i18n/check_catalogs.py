@@ -54,7 +54,8 @@ with tempfile.TemporaryDirectory() as work:
     wanted = {msgid for msgid, _, _ in entries(fresh)}
     kept = {msgid for msgid, _, _ in entries(po / "kestro-config.pot")}
     for msgid in sorted(wanted - kept):
-        problems.append(f"kestro-config.pot: no entry for {msgid!r} (run scripts/update-catalogs.sh)")
+        problems.append(f"kestro-config.pot: no entry for {msgid!r} "
+                        "(run scripts/update-catalogs.sh)")
     for msgid in sorted(kept - wanted):
         problems.append(f"kestro-config.pot: {msgid!r} is no longer in the program")
 
@@ -76,7 +77,8 @@ with tempfile.TemporaryDirectory() as work:
                 problems.append(f"{language}: {msgid!r} is untranslated")
             for msgstr in msgstrs:
                 if msgstr and placeholders(msgid) != placeholders(msgstr):
-                    problems.append(f"{language}: {msgid!r} loses or adds a placeholder: {msgstr!r}")
+                    problems.append(f"{language}: {msgid!r} loses or adds a placeholder: "
+                                    f"{msgstr!r}")
             translated[msgid] = msgstrs
         for msgid in sorted(wanted - translated.keys()):
             problems.append(f"{language}: no entry for {msgid!r} (run scripts/update-catalogs.sh "

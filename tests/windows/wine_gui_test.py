@@ -289,7 +289,6 @@ class WithCamera(WineProgram):
                         "the edits stay")
 
 
-
 class Languages(unittest.TestCase):
     """The program in German and in Japanese, the language chosen the Windows way: wine gives a
     program the display language of the Unix locale it starts in. The locales are compiled into
