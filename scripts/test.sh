@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, with warnings as errors in every build, in this order:
 #   1. the test build (preset "build"): the unit tests, the terminal tool's tests, the fault
-#      injection, the GUI tests (under Xvfb), the end-to-end and accessibility tests
+#      injection, the GUI tests (under Xvfb), the end-to-end and accessibility tests, the
+#      layering check and the linters (clang-format, flake8, shellcheck: scripts/lint.sh)
+# The inner loop while working is a part of step 1: cmake --workflow --preset fast.
 #   2. a short run of the start-up benchmark on that build
 #   3. the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 #   4. the packaging check (scripts/test-package.sh; KESTRO_SKIP_PACKAGE_CHECK=1 leaves it out)
