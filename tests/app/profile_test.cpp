@@ -11,30 +11,18 @@
 #include "app/transfer_image.h"
 #include "support/command_models.h"
 #include "support/model_pages.h"
+#include "support/sample_image.h"
 #include "support/temp_folder.h"
 
 namespace kestro {
 namespace {
 
 SettingsImage imageWith(std::uint8_t seed, std::int32_t cycle, std::int32_t exposure) {
-  SettingsImage image;
-  image.reset();
-  for (std::size_t i = 0; i < bodySize; ++i) {
-    image.body().bytes[i] = static_cast<std::uint8_t>(i * seed + 1);
-  }
+  SettingsImage image = test::sampleImage(seed, 1, 1, {2020, 2, 29, 13, 14, 15});
   SettingsBody& body = image.body();
-  for (const FieldInfo& info : fieldTable) {
-    body.set(info.field, 1);
-  }
   body.set(Field::photoSize, 5);
   body.set(Field::video1080Cycle, cycle);
   body.set(Field::exposure, exposure);
-  body.set(Field::clockYear, 2020);
-  body.set(Field::clockMonth, 2);
-  body.set(Field::clockDay, 29);
-  body.set(Field::clockHour, 13);
-  body.set(Field::clockMinute, 14);
-  body.set(Field::clockSecond, 15);
   return image;
 }
 

@@ -10,30 +10,18 @@
 #include "app/message_text.h"
 #include "app/setting_values.h"
 #include "app/settings_edit.h"
+#include "support/sample_image.h"
 
 namespace kestro {
 namespace {
 
 // A file as the camera writes it: signatures, a firmware text, and a listed value in every field.
 SettingsImage sampleImage() {
-  SettingsImage image;
-  image.reset();
-  for (std::size_t i = 0; i < bodySize; ++i) {
-    image.body().bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  }
+  SettingsImage image = test::sampleImage(7, 3, 0, {2021, 7, 14, 9, 41, 5});
   SettingsBody& body = image.body();
-  for (const FieldInfo& info : fieldTable) {
-    body.set(info.field, 0);
-  }
   body.set(Field::photoSize, 3);
   body.set(Field::video720Cycle, 2);
   body.set(Field::video1080Cycle, 2);
-  body.set(Field::clockYear, 2021);
-  body.set(Field::clockMonth, 7);
-  body.set(Field::clockDay, 14);
-  body.set(Field::clockHour, 9);
-  body.set(Field::clockMinute, 41);
-  body.set(Field::clockSecond, 5);
   return image;
 }
 
