@@ -74,6 +74,20 @@ void walk(const fs::path& folder, int level, std::vector<DeviceNumber>& devices,
   }
 }
 
+// SysfsEnumeration names a device by its entry in bus/usb/devices, after the last backslash.
+std::optional<std::string> usbEntryName(std::string_view instanceId) {
+  const std::size_t slash = instanceId.rfind('\\');
+  const std::string_view name =
+      slash == std::string_view::npos ? instanceId : instanceId.substr(slash + 1);
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return std::string(name);
+}
+
+}  // namespace
+
 std::optional<std::string> readMountInfo(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -90,20 +104,6 @@ std::optional<std::string> readMountInfo(const fs::path& path) {
   return text;
 }
 
-// SysfsEnumeration names a device by its entry in bus/usb/devices, after the last backslash.
-std::optional<std::string> entryName(std::string_view instanceId) {
-  const std::size_t slash = instanceId.rfind('\\');
-  const std::string_view name =
-      slash == std::string_view::npos ? instanceId : instanceId.substr(slash + 1);
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos ||
-      name.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
-  return std::string(name);
-}
-
-}  // namespace
-
 std::vector<DeviceNumber> blockDevicesBelow(const fs::path& deviceFolder) {
   std::vector<DeviceNumber> devices;
   int budget = mostEntries;
@@ -114,18 +114,19 @@ std::vector<DeviceNumber> blockDevicesBelow(const fs::path& deviceFolder) {
 SysfsCardLocator::SysfsCardLocator(fs::path sysRoot, fs::path mountInfo)
     : sysRoot_(std::move(sysRoot)), mountInfo_(std::move(mountInfo)) {}
 
-std::vector<fs::path> SysfsCardLocator::cardFolders(std::string_view instanceId) {
-  const std::optional<std::string> name = entryName(instanceId);
+std::vector<DeviceNumber> usbBlockDevices(const fs::path& sysRoot, std::string_view instanceId) {
+  const std::optional<std::string> name = usbEntryName(instanceId);
   if (!name) {
     return {};
   }
   // The bus lists each device as a link to its folder in the device tree, where its children are.
   std::error_code error;
-  const fs::path device = fs::canonical(sysRoot_ / "bus" / "usb" / "devices" / *name, error);
-  if (error) {
-    return {};
-  }
-  const std::vector<DeviceNumber> devices = blockDevicesBelow(device);
+  const fs::path device = fs::canonical(sysRoot / "bus" / "usb" / "devices" / *name, error);
+  return error ? std::vector<DeviceNumber>{} : blockDevicesBelow(device);
+}
+
+std::vector<fs::path> SysfsCardLocator::cardFolders(std::string_view instanceId) {
+  const std::vector<DeviceNumber> devices = usbBlockDevices(sysRoot_, instanceId);
   if (devices.empty()) {
     return {};
   }

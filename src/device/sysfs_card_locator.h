@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -28,5 +30,13 @@ class SysfsCardLocator : public CardLocator {
 // would lead out of the device), and the walk goes only so deep and so wide: what lies below a
 // device is a few levels of interfaces and SCSI hosts.
 std::vector<DeviceNumber> blockDevicesBelow(const std::filesystem::path& deviceFolder);
+
+// The block devices of the USB device with this instance ID, as SysfsEnumeration names it (its
+// entry in <sysRoot>/bus/usb/devices is the ID's part after the last backslash).
+std::vector<DeviceNumber> usbBlockDevices(const std::filesystem::path& sysRoot,
+                                          std::string_view instanceId);
+
+// The mount table's text (/proc/self/mountinfo), or nothing when it cannot be read whole.
+std::optional<std::string> readMountInfo(const std::filesystem::path& path);
 
 }  // namespace kestro

@@ -26,7 +26,7 @@ checked=0
 for source in src/interfaces/*.cpp src/settings/*.cpp src/device/*.cpp src/files/*.cpp \
   src/camera/*.cpp src/pages/*.cpp src/app/*.cpp src/cli/*.cpp; do
   case "$source" in
-    *_posix.cpp | src/device/sysfs_*.cpp) continue ;;
+    *_posix.cpp | src/device/sysfs_*.cpp | src/device/procfs_*.cpp | src/device/gdbus_*.cpp) continue ;;
   esac
   checked=$((checked + 1))
   if ! "$compiler" -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Wshadow -Wconversion \
