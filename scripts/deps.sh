@@ -8,7 +8,7 @@ build_packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtk-3-dev wx
 test_packages=(libgtest-dev xvfb xauth xdotool x11-utils imagemagick librsvg2-bin python3 python3-pyatspi
   at-spi2-core dbus dbus-x11 strace util-linux fonts-dejavu-core g++-mingw-w64-x86-64-posix
   lintian desktop-file-utils appstream man-db libgtk-3-bin clang libclang-rt-14-dev orca
-  speech-dispatcher fonts-noto-cjk clang-format flake8 shellcheck)
+  speech-dispatcher fonts-noto-cjk clang-format flake8 shellcheck udisks2 udev)
 
 # The Windows program: the cross compiler, what builds its dependencies and installer, and
 # wine to test it.

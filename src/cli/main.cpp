@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/version.h"
+#include "cli/eject_commands.h"
 #include "cli/settings_commands.h"
 #include "files/escaped_text.h"
 
@@ -19,7 +20,7 @@ plugged in. Scripts that want the camera present can ask first:
   kestro-settings camera && kestro-settings apply profile.json /media/card/DIRUVAVER.bin
 
 Exit status: 0 done; 1 a file could not be read or written (diff: the files
-differ; camera: no camera plugged in); 2 a wrong command line, setting, value or
+differ; camera: no camera plugged in; eject: the card was not ejected); 2 a wrong command line, setting, value or
 profile, or (diff) a file that could not be read, and nothing was written.)";
 
 // An empty argument names no file; taken for "not given", an empty -o would write over FILE.
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   std::string output;
   std::string profile;
   bool json = false;
+  bool eject = false;
   std::vector<std::string> assignments;
   std::vector<std::string> files;
 
@@ -105,12 +107,22 @@ int main(int argc, char** argv) {
       ->required()
       ->check(path);
   apply->add_option("FILE", files, "The settings files")->required()->check(path);
+  apply->add_flag("--eject", eject,
+                  "Once every file is written, eject each card written to (as eject does)");
 
   CLI::App* camera = app.add_subcommand(
       "camera",
       "Is the camera plugged in over USB? Exit status 0 or 1. Also where its card is mounted "
       "and the settings file on it.");
   camera->add_flag("--json", json, "Print one JSON document");
+
+  CLI::App* ejectCommand = app.add_subcommand(
+      "eject",
+      "Unmount the camera's card, or the card holding MOUNT-OR-FILE, and switch its device off "
+      "where the system can, so that it is safe to unplug.");
+  ejectCommand->add_option("MOUNT-OR-FILE", file, "A card's mount folder or a file on it")
+      ->check(path);
+  ejectCommand->add_flag("--json", json, "Print one JSON document");
 
   if (emptyOutputOption(argc, argv)) {
     std::cerr << "--output: a file name cannot be empty\nRun with --help for more information.\n";
@@ -134,9 +146,11 @@ int main(int argc, char** argv) {
     status = kestro::cli::exportCommand(file, std::cout, std::cerr);
   } else if (apply->parsed()) {
     const std::vector<fs::path> paths(files.begin(), files.end());
-    status = kestro::cli::applyCommand(profile, paths, std::cout, std::cerr);
+    status = kestro::cli::applyCommand(profile, paths, eject, std::cout, std::cerr);
   } else if (camera->parsed()) {
     status = kestro::cli::cameraCommand(json, std::cout, std::cerr);
+  } else if (ejectCommand->parsed()) {
+    status = kestro::cli::ejectCommand(file, json, std::cout, std::cerr);
   }
   // A result that did not reach its reader (a full disk behind "> profile.json") is a failure.
   std::cout.flush();

@@ -16,6 +16,7 @@
 #include "app/settings_edit.h"
 #include "app/settings_file.h"
 #include "camera/camera_state.h"
+#include "cli/eject_commands.h"
 #include "device/camera_detection.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
@@ -205,7 +206,7 @@ int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ost
 }
 
 int applyCommand(const std::filesystem::path& profile,
-                 const std::vector<std::filesystem::path>& files, std::ostream& out,
+                 const std::vector<std::filesystem::path>& files, bool eject, std::ostream& out,
                  std::ostream& err) {
   const ParsedProfile parsed = readProfile(profile);
   if (!parsed.changes) {
@@ -213,6 +214,7 @@ int applyCommand(const std::filesystem::path& profile,
     return badInput;
   }
   bool failed = false;
+  std::vector<std::filesystem::path> written;
   for (const std::filesystem::path& file : files) {
     const std::optional<SettingsImage> image = open(file, err);
     // A clock of "now" is each file's own moment of writing.
@@ -225,6 +227,10 @@ int applyCommand(const std::filesystem::path& profile,
       continue;
     }
     writtenLine(out, file, saved);
+    written.push_back(file);
+  }
+  if (eject && !ejectCardsHolding(written, out, err)) {
+    failed = true;
   }
   return failed ? failure : success;
 }

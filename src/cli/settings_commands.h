@@ -23,8 +23,9 @@ int setCommand(const std::filesystem::path& file, const std::vector<std::string>
 int diffCommand(const std::filesystem::path& first, const std::filesystem::path& second,
                 std::ostream& out, std::ostream& err);
 int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
+// With `eject`, once every file is written, each card written to is ejected (ejectCardsHolding).
 int applyCommand(const std::filesystem::path& profile,
-                 const std::vector<std::filesystem::path>& files, std::ostream& out,
+                 const std::vector<std::filesystem::path>& files, bool eject, std::ostream& out,
                  std::ostream& err);
 // Says whether the camera is plugged in, and where its card and the settings file on it are;
 // with no camera, why not, on `err`.

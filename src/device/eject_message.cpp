@@ -8,7 +8,7 @@ namespace {
 std::string sentence(EjectStatus status) {
   switch (status) {
     case EjectStatus::ejected:
-      return "Card ejected: safe to unplug the camera.";
+      return "Card ejected: safe to unplug.";
     case EjectStatus::noCard:
       return "There is no card to eject.";
     case EjectStatus::notRemovable:
