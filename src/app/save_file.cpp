@@ -37,7 +37,7 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   if (kept.error) {
     messages.showMessage(copyNotKeptMessage(target, *kept.error));
   }
-  return {true, kept.path};
+  return {true, kept.path, target};
 }
 
 }  // namespace kestro

@@ -14,6 +14,8 @@ struct SaveOutcome {
   bool saved = false;
   // Where the bytes of the file the save replaced were kept (see files/replaced_copies.h).
   std::optional<std::filesystem::path> keptCopy;
+  // The file written, when saved.
+  std::filesystem::path target;
 };
 
 // Replaces `target` safely (see FileReplacement), as every save of both programs does. The target

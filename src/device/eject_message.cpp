@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "device/card_ejector.h"
@@ -5,32 +6,40 @@
 namespace kestro {
 namespace {
 
-std::string sentence(EjectStatus status) {
-  switch (status) {
-    case EjectStatus::ejected:
-      return "Card ejected: safe to unplug.";
-    case EjectStatus::noCard:
-      return "There is no card to eject.";
-    case EjectStatus::notRemovable:
-      return "This is not a removable card, so it was not ejected.";
-    case EjectStatus::busy:
-      return "The card is in use, so it was not ejected. Close the files on it and try again.";
-    case EjectStatus::notPermitted:
-      return "You are not allowed to eject the card, so it was not ejected.";
-    case EjectStatus::notSupported:
-      return "This system cannot eject the card.";
-    case EjectStatus::noService:
-      return "This system has no UDisks service to eject the card with.";
-    case EjectStatus::failed:
-      break;
+struct StatusWords {
+  EjectStatus status;
+  std::string_view name;
+  std::string_view sentence;
+};
+
+constexpr std::array<StatusWords, 8> statusWords = {{
+    {EjectStatus::ejected, "ejected", "Card ejected: safe to unplug."},
+    {EjectStatus::noCard, "no_card", "There is no card to eject."},
+    {EjectStatus::notRemovable, "not_removable",
+     "This is not a removable card, so it was not ejected."},
+    {EjectStatus::busy, "busy",
+     "The card is in use, so it was not ejected. Close the files on it and try again."},
+    {EjectStatus::notPermitted, "not_permitted",
+     "You are not allowed to eject the card, so it was not ejected."},
+    {EjectStatus::notSupported, "not_supported", "This system cannot eject the card."},
+    {EjectStatus::noService, "no_service",
+     "This system has no UDisks service to eject the card with."},
+    {EjectStatus::failed, "failed", "The card could not be ejected."},
+}};
+
+const StatusWords& wordsOf(EjectStatus status) {
+  for (const StatusWords& words : statusWords) {
+    if (words.status == status) {
+      return words;
+    }
   }
-  return "The card could not be ejected.";
+  return statusWords.back();
 }
 
-std::string joined(const std::vector<std::string>& items) {
+std::string joined(const std::vector<std::string>& items, std::string_view separator) {
   std::string text;
   for (const std::string& item : items) {
-    text += (text.empty() ? "" : ", ") + item;
+    text += (text.empty() ? "" : std::string(separator)) + item;
   }
   return text;
 }
@@ -38,15 +47,12 @@ std::string joined(const std::vector<std::string>& items) {
 }  // namespace
 
 std::string ejectMessage(const EjectOutcome& outcome) {
-  std::string text = sentence(outcome.status);
+  std::string text(wordsOf(outcome.status).sentence);
   if (!outcome.holders.empty()) {
-    text += "\nIt is held open by " + joined(outcome.holders) + ".";
+    text += "\nIt is held open by " + joined(outcome.holders, ", ") + ".";
   }
   if (!outcome.commands.empty()) {
-    text += "\nTo unmount it by hand: ";
-    for (std::size_t i = 0; i < outcome.commands.size(); ++i) {
-      text += (i == 0 ? "" : "; ") + outcome.commands[i];
-    }
+    text += "\nTo unmount it by hand: " + joined(outcome.commands, "; ");
   }
   if (!outcome.detail.empty()) {
     text += "\n" + outcome.detail;
@@ -55,25 +61,7 @@ std::string ejectMessage(const EjectOutcome& outcome) {
 }
 
 std::string_view ejectStatusName(EjectStatus status) {
-  switch (status) {
-    case EjectStatus::ejected:
-      return "ejected";
-    case EjectStatus::noCard:
-      return "no_card";
-    case EjectStatus::notRemovable:
-      return "not_removable";
-    case EjectStatus::busy:
-      return "busy";
-    case EjectStatus::notPermitted:
-      return "not_permitted";
-    case EjectStatus::notSupported:
-      return "not_supported";
-    case EjectStatus::noService:
-      return "no_service";
-    case EjectStatus::failed:
-      break;
-  }
-  return "failed";
+  return wordsOf(status).name;
 }
 
 }  // namespace kestro

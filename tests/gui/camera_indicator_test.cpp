@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/camera_indicator.h"
@@ -99,6 +102,79 @@ TEST(CameraIndicator, OffersTheCardsFileWhileTheCardHoldsIt) {
 
   indicator.show(present({{"/media/ann/CAM", std::nullopt}}));
   EXPECT_FALSE(link->IsShown());
+}
+
+// A dialog with a status line and an indicator beside it whose eject answers `outcome`, after
+// counting the call, on the indicator's own eject thread.
+class IndicatorWithEject {
+ public:
+  explicit IndicatorWithEject(EjectOutcome outcome)
+      : dialog_(new wxDialog(nullptr, wxID_ANY, "indicator", wxDefaultPosition, wxSize(620, 160))),
+        statusLine_(*new wxStaticText(dialog_, wxID_ANY, "status", wxPoint(10, 60),
+                                      wxSize(200, 40))),
+        indicator_(*dialog_, statusLine_, [](const std::filesystem::path&) {},
+                   [this, outcome](std::string_view id) {
+                     ejectedIds_.push_back(std::string(id));
+                     return outcome;
+                   }) {
+    dialog_->Show();
+  }
+  ~IndicatorWithEject() { dialog_->Destroy(); }
+
+  gui::CameraIndicator& indicator() { return indicator_; }
+  wxDialog& dialog() { return *dialog_; }
+  const std::vector<std::string>& ejectedIds() const { return ejectedIds_; }
+
+ private:
+  wxDialog* dialog_;
+  wxStaticText& statusLine_;
+  std::vector<std::string> ejectedIds_;
+  gui::CameraIndicator indicator_;
+};
+
+// "Eject" stands beside the load link while the card is mounted; a write to the card turns it
+// into the question, and a click ejects the camera's card off the window's thread, after which
+// the indicator says the camera is safe to unplug until the camera goes.
+TEST(CameraIndicator, EjectsTheCardAndSaysWhenItIsSafeToUnplug) {
+  IndicatorWithEject window({EjectStatus::ejected, {"/media/ann/CAM"}, true, {}, {}, {}});
+  gui::CameraIndicator& indicator = window.indicator();
+  CameraState card = present({{"/media/ann/CAM", "/media/ann/CAM/DIRUVAVER.bin"}});
+  card.search.cameraId = "USB\\VID_0603&PID_8611\\1-1";
+  indicator.show(present());
+  EXPECT_EQ(indicator.ejectLink(), nullptr) << "no card, nothing to eject";
+  indicator.show(card);
+  wxHyperlinkCtrl* eject = indicator.ejectLink();
+  ASSERT_NE(eject, nullptr);
+  EXPECT_TRUE(eject->IsShown());
+  EXPECT_EQ(eject->GetLabel().utf8_string(), "Eject");
+  EXPECT_EQ(eject->GetPosition().y, indicator.loadLink()->GetPosition().y);
+  EXPECT_GT(eject->GetPosition().x, indicator.loadLink()->GetRect().GetRight());
+  pump(std::chrono::milliseconds(300));
+  saveTop(window.dialog(), "indicator_eject");
+
+  indicator.written("/home/ann/elsewhere.bin");
+  EXPECT_EQ(eject->GetLabel().utf8_string(), "Eject");
+  indicator.written("/media/ann/CAM/DIRUVAVER.bin");
+  EXPECT_EQ(eject->GetLabel().utf8_string(), "Written to the card. Eject it now?");
+  EXPECT_FALSE(indicator.loadLink()->IsShown());
+  EXPECT_TRUE(wxRect(window.dialog().GetClientSize()).Contains(eject->GetRect()));
+  pump(std::chrono::milliseconds(300));
+  saveTop(window.dialog(), "indicator_eject_question");
+
+  clickOn(*eject);
+  ASSERT_TRUE(pumpUntil([&] { return indicator.text() == "Safe to unplug the camera"; }));
+  EXPECT_EQ(window.ejectedIds(), std::vector<std::string>{card.search.cameraId});
+  EXPECT_FALSE(eject->IsShown());
+  pump(std::chrono::milliseconds(300));
+  saveTop(window.dialog(), "indicator_safe_to_unplug");
+  // The card gone from the mount table changes nothing until the camera goes.
+  indicator.show(present());
+  EXPECT_EQ(indicator.text().utf8_string(), "Safe to unplug the camera");
+  indicator.show(absent());
+  EXPECT_EQ(indicator.text().utf8_string(), "Camera not connected");
+  indicator.show(card);
+  EXPECT_TRUE(eject->IsShown());
+  EXPECT_EQ(eject->GetLabel().utf8_string(), "Eject");
 }
 
 // What the watcher sees on its own thread reaches the indicator on the window's.

@@ -12,6 +12,7 @@
 
 #include "files/file_access.h"
 #include "gui/accessibility/accessible_names.h"
+#include "gui/controls/message_sink_wx.h"
 
 namespace kestro::gui {
 namespace {
@@ -49,6 +50,17 @@ Wording wordingOf(const CameraState& state) {
           wxString::Format(_("Camera connected: card at %s"), where), card->settingsFile};
 }
 
+Wording safeWording() {
+  return {Presence::card, _("Safe to unplug the camera"), "", _("Safe to unplug the camera"), {}};
+}
+
+bool isBelow(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  const std::filesystem::path normal = folder.lexically_normal();
+  const std::filesystem::path inside = file.lexically_normal();
+  return std::mismatch(normal.begin(), normal.end(), inside.begin(), inside.end()).first ==
+         normal.end();
+}
+
 // A dot in the colour of the state: green with the card, amber without, grey without the camera.
 constexpr int dotSize = 14;
 
@@ -84,14 +96,16 @@ wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
 
 }  // namespace
 
-CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile)
+CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile,
+                                 EjectCard ejectCard)
     : area_(roomBeside(dialog, statusLine)),
       dialog_(dialog),
       statusLine_(statusLine),
       icon_(*new wxStaticBitmap(&dialog, wxID_ANY, wxNullBitmap)),
       label_(*new wxStaticText(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
-      loadFile_(std::move(loadFile)) {
+      loadFile_(std::move(loadFile)),
+      ejectCard_(std::move(ejectCard)) {
   const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
   icon_.SetSize(area_.x, area_.y + (area_.height - dotSize) / 2, dotSize, dotSize);
   // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
@@ -102,7 +116,16 @@ CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFil
 }
 
 CameraIndicator::~CameraIndicator() {
+  if (ejecting_.joinable()) {
+    ejecting_.join();
+  }
   watcher_.reset();
+}
+
+CameraIndicator::EjectCard CameraIndicator::systemEjectCard() {
+  return [](std::string_view instanceId) {
+    return systemCardEjector()->ejectDeviceCard(instanceId);
+  };
 }
 
 void CameraIndicator::startWatching(CameraWatcher::Look look) {
@@ -112,16 +135,45 @@ void CameraIndicator::startWatching(CameraWatcher::Look look) {
 }
 
 void CameraIndicator::show(const CameraState& state) {
+  state_ = state;
+  if (!state.present()) {
+    safeToUnplug_ = false;
+  }
+  const CameraCard* card = state.present() ? preferredCard(state.cards) : nullptr;
+  const std::optional<std::filesystem::path> folder =
+      card ? std::optional<std::filesystem::path>(card->folder) : std::nullopt;
+  if (folder != cardFolder_) {
+    writtenToCard_ = false;
+  }
+  cardFolder_ = folder;
+  display(false);
+}
+
+void CameraIndicator::written(const std::filesystem::path& file) {
+  if (cardFolder_ && !safeToUnplug_ && isBelow(file, *cardFolder_)) {
+    writtenToCard_ = true;
+    display(true);
+  }
+}
+
+void CameraIndicator::display(bool changed) {
+  const CameraState& state = state_;
   // Why the camera is not seen, for whoever points at the indicator.
   if (state.present()) {
     label_.UnsetToolTip();
   } else {
     label_.SetToolTip(fromUtf8(whyNoCamera(state.search)));
   }
-  const Wording wording = wordingOf(state);
+  Wording wording = safeToUnplug_ ? safeWording() : wordingOf(state);
+  // Once written, the card's file is what the window holds: the question takes the link's place.
+  if (writtenToCard_) {
+    wording.fileOnCard.reset();
+  }
+  const bool offerEject = !safeToUnplug_ && cardFolder_.has_value();
   const bool newText = wording.oneLine != text_;
   // A look that changes nothing shown changes nothing; a link that comes or goes is not announced.
-  if (!newText && wording.fileOnCard == fileOnCard_) {
+  if (!changed && !newText && wording.fileOnCard == fileOnCard_ &&
+      offerEject == (ejectLink_ != nullptr && ejectLink_->IsShown())) {
     return;
   }
   text_ = wording.oneLine;
@@ -130,16 +182,20 @@ void CameraIndicator::show(const CameraState& state) {
   label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
                                              : wording.firstLine + "\n" + wording.secondLine);
   offerToLoad(wording.fileOnCard);
-  // Where the two lines and the link are higher than the room (in a taller script), the text
-  // keeps to one line over the link.
+  offerToEject(offerEject);
+  // Where the two lines and the links are higher than the room (in a taller script), the text
+  // keeps to one line over the links.
   label_.InvalidateBestSize();
-  if (wording.fileOnCard && label_.GetBestSize().y + loadLink_->GetBestSize().y > area_.height) {
+  if (linkRowHeight() > 0 && label_.GetBestSize().y + linkRowHeight() > area_.height) {
     label_.SetLabel(wording.oneLine);
   }
   placeText();
-  // The link is found by its own name; what is announced is the camera's state.
+  // The links are found by their own names; what is announced is the camera's state, and the
+  // question after a write.
   if (newText) {
     announceAs(label_, text_);
+  } else if (changed && writtenToCard_ && offerEject) {
+    announceAs(label_, text_ + ". " + ejectLink_->GetLabel());
   }
 }
 
@@ -173,17 +229,79 @@ void CameraIndicator::offerToLoad(const std::optional<std::filesystem::path>& fi
   loadLink_->Show();
 }
 
+void CameraIndicator::offerToEject(bool cardMounted) {
+  if (!cardMounted) {
+    if (ejectLink_ != nullptr) {
+      ejectLink_->Hide();
+    }
+    return;
+  }
+  if (ejectLink_ == nullptr) {
+    ejectLink_ = new wxHyperlinkCtrl(&dialog_, wxID_ANY, _("Eject"), wxEmptyString,
+                                     wxDefaultPosition, wxDefaultSize,
+                                     wxHL_ALIGN_LEFT | wxNO_BORDER);
+    ejectLink_->MoveAfterInTabOrder(loadLink_ != nullptr ? loadLink_ : &statusLine_);
+    ejectLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { startEject(); });
+  }
+  wxFont font = dialog_.GetFont();
+  font.SetWeight(writtenToCard_ ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+  ejectLink_->SetFont(font);
+  ejectLink_->SetLabel(writtenToCard_ ? _("Written to the card. Eject it now?") : _("Eject"));
+  ejectLink_->Enable(!ejecting_.joinable());
+  ejectLink_->Show();
+}
+
+void CameraIndicator::startEject() {
+  if (ejecting_.joinable() || !state_.present()) {
+    return;
+  }
+  ejectLink_->Disable();
+  // The eject waits for the system, which writes out what is cached first: the window goes on.
+  ejecting_ = std::thread([this, eject = ejectCard_, id = state_.search.cameraId] {
+    const EjectOutcome outcome = eject(id);
+    label_.CallAfter([this, outcome] { ejected(outcome); });
+  });
+}
+
+void CameraIndicator::ejected(const EjectOutcome& outcome) {
+  ejecting_.join();
+  if (outcome.status == EjectStatus::ejected) {
+    safeToUnplug_ = true;
+    writtenToCard_ = false;
+    display(true);
+    return;
+  }
+  ejectLink_->Enable();
+  WxMessageSink(dialog_).showMessage(ejectMessage(outcome));
+}
+
+int CameraIndicator::linkRowHeight() const {
+  int height = 0;
+  for (const wxHyperlinkCtrl* link : {loadLink_, ejectLink_}) {
+    if (link != nullptr && link->IsShown()) {
+      height = std::max(height, link->GetBestSize().y);
+    }
+  }
+  return height;
+}
+
 void CameraIndicator::placeText() {
   label_.InvalidateBestSize();
-  const bool withLink = loadLink_ != nullptr && loadLink_->IsShown();
-  const wxSize link = withLink ? loadLink_->GetBestSize() : wxSize();
-  const int textHeight = std::min(label_.GetBestSize().y, area_.height - link.y);
-  const int top = area_.y + (area_.height - textHeight - link.y) / 2;
+  const int linkHeight = linkRowHeight();
+  const int textHeight = std::min(label_.GetBestSize().y, area_.height - linkHeight);
+  const int top = area_.y + (area_.height - textHeight - linkHeight) / 2;
   const int left = label_.GetPosition().x;
   const int width = label_.GetSize().x;
   label_.SetSize(left, top, width, textHeight);
-  if (withLink) {
-    loadLink_->SetSize(left, top + textHeight, std::min(link.x, width), link.y);
+  // The links side by side under the text, the load link first.
+  const int gap = dialog_.ConvertDialogToPixels(wxSize(6, 0)).x;
+  int x = left;
+  for (wxHyperlinkCtrl* link : {loadLink_, ejectLink_}) {
+    if (link != nullptr && link->IsShown()) {
+      const wxSize size = link->GetBestSize();
+      link->SetSize(x, top + textHeight, std::clamp(left + width - x, 0, size.x), size.y);
+      x += size.x + gap;
+    }
   }
 }
 

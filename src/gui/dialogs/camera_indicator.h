@@ -10,15 +10,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 
 #include "camera/camera_state.h"
 #include "camera/camera_watcher.h"
+#include "device/card_ejector.h"
 
 namespace kestro::gui {
 
 // Beside the status line: whether the camera is plugged in, and where its card is mounted, as a
 // coloured dot and a text on the dialog; when the card holds the settings file, a link under the
-// text loads it in one click. A CameraWatcher looks on a thread of its own once
+// text loads it in one click, and while the card is mounted an "Eject" link beside it ejects it
+// (on a thread of its own; a refusal is a message box with the reason), after which the indicator
+// says that the camera is safe to unplug until it goes. A CameraWatcher looks on a thread of its own once
 // watching starts, and the indicator changes on the window's thread when what it sees changes. A
 // screen reader hears each change of the text. Making it costs two empty controls: nothing is
 // looked at or drawn before watching starts. The controls are the dialog's own children, not a
@@ -26,10 +32,13 @@ namespace kestro::gui {
 class CameraIndicator {
  public:
   using LoadFile = std::function<void(const std::filesystem::path&)>;
+  // Ejects the card of the camera with this instance ID; called off the window's thread.
+  using EjectCard = std::function<EjectOutcome(std::string_view instanceId)>;
 
   // Fills the room right of `statusLine` up to the dialog's margin, as high as the line. The link
-  // hands the card's settings file to `loadFile`.
-  CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile);
+  // hands the card's settings file to `loadFile`; "Eject" calls `ejectCard`.
+  CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile,
+                  EjectCard ejectCard = systemEjectCard());
   // Stops the watcher before the controls go, so that no report can reach them once gone.
   ~CameraIndicator();
   CameraIndicator(const CameraIndicator&) = delete;
@@ -41,6 +50,11 @@ class CameraIndicator {
   // Shows `state`; the watcher's reports come here.
   void show(const CameraState& state);
 
+  // A file was just written to `file`: on the card shown, the eject link asks to eject it now.
+  void written(const std::filesystem::path& file);
+
+  static EjectCard systemEjectCard();
+
   // What the indicator says, on one line, as a screen reader reads it.
   const wxString& text() const { return text_; }
   // Where it stands on the dialog, and its text's control.
@@ -48,11 +62,21 @@ class CameraIndicator {
   wxStaticText& label() { return label_; }
   // The link that loads the card's settings file; null until a card first held one.
   wxHyperlinkCtrl* loadLink() { return loadLink_; }
+  // The link that ejects the card; null until a card was first mounted.
+  wxHyperlinkCtrl* ejectLink() { return ejectLink_; }
 
  private:
   // Shows the link to `file`, or hides it without one.
   void offerToLoad(const std::optional<std::filesystem::path>& file);
-  // Stands the text, and the link when it shows, in the middle of the indicator's height.
+  // Shows what `state_` and the eject say; `changed` when something other than a look changed.
+  void display(bool changed);
+  // The height of the row of links under the text; 0 without one.
+  int linkRowHeight() const;
+  // Shows the eject link while the card is mounted, as a question after a write to the card.
+  void offerToEject(bool cardMounted);
+  void startEject();
+  void ejected(const EjectOutcome& outcome);
+  // Stands the text, and the links when they show, in the middle of the indicator's height.
   void placeText();
 
   wxRect area_;
@@ -65,6 +89,16 @@ class CameraIndicator {
   // Made on first need: most starts never see the camera's card.
   wxHyperlinkCtrl* loadLink_ = nullptr;
   std::optional<std::filesystem::path> fileOnCard_;
+  EjectCard ejectCard_;
+  wxHyperlinkCtrl* ejectLink_ = nullptr;
+  // What was shown last: the camera's instance ID and its card's folder.
+  CameraState state_;
+  std::optional<std::filesystem::path> cardFolder_;
+  // A file was written to the card shown, and it has not been ejected since.
+  bool writtenToCard_ = false;
+  // The card was ejected and the camera has not gone since.
+  bool safeToUnplug_ = false;
+  std::thread ejecting_;
   std::unique_ptr<CameraWatcher> watcher_;
 };
 

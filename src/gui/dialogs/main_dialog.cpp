@@ -228,7 +228,11 @@ void MainDialog::onLoad(wxCommandEvent&) {
 }
 
 void MainDialog::onGenerate(wxCommandEvent&) {
-  afterSave(commands_->onGenerate(), true);
+  const SaveOutcome outcome = commands_->onGenerate();
+  afterSave(outcome, true);
+  if (outcome.saved) {
+    cameraIndicator_->written(outcome.target);
+  }
 }
 
 void MainDialog::openFile(const std::filesystem::path& path) {
