@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/dialog.h>
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
@@ -104,30 +103,25 @@ TEST(CameraIndicator, OffersTheCardsFileWhileTheCardHoldsIt) {
   EXPECT_FALSE(link->IsShown());
 }
 
-// A dialog with a status line and an indicator beside it whose eject answers `outcome`, after
-// counting the call, on the indicator's own eject thread.
+// The main window with a second indicator over the first (which shows nothing until told),
+// whose eject answers `outcome`, after noting the camera it was asked for, on the indicator's own
+// eject thread.
 class IndicatorWithEject {
  public:
   explicit IndicatorWithEject(EjectOutcome outcome)
-      : dialog_(new wxDialog(nullptr, wxID_ANY, "indicator", wxDefaultPosition, wxSize(620, 160))),
-        statusLine_(*new wxStaticText(dialog_, wxID_ANY, "status", wxPoint(10, 60),
-                                      wxSize(200, 40))),
-        indicator_(*dialog_, statusLine_, [](const std::filesystem::path&) {},
+      : indicator_(main_.dialog(), *main_.dialog().FindWindow(gui::main_dialog_ids::statusLine),
+                   [](const std::filesystem::path&) {},
                    [this, outcome](std::string_view id) {
                      ejectedIds_.push_back(std::string(id));
                      return outcome;
-                   }) {
-    dialog_->Show();
-  }
-  ~IndicatorWithEject() { dialog_->Destroy(); }
+                   }) {}
 
   gui::CameraIndicator& indicator() { return indicator_; }
-  wxDialog& dialog() { return *dialog_; }
+  wxDialog& dialog() { return main_.dialog(); }
   const std::vector<std::string>& ejectedIds() const { return ejectedIds_; }
 
  private:
-  wxDialog* dialog_;
-  wxStaticText& statusLine_;
+  ShownMainDialog main_;
   std::vector<std::string> ejectedIds_;
   gui::CameraIndicator indicator_;
 };
@@ -176,6 +170,36 @@ TEST(CameraIndicator, EjectsTheCardAndSaysWhenItIsSafeToUnplug) {
   EXPECT_TRUE(eject->IsShown());
   EXPECT_EQ(eject->GetLabel().utf8_string(), "Eject");
 }
+
+// In every language, the eject link and the question after a write are whole, and so is "safe to
+// unplug".
+class EjectTexts : public testing::TestWithParam<std::string> {};
+
+TEST_P(EjectTexts, FitBesideTheStatusLine) {
+  const InLanguage language(GetParam());
+  IndicatorWithEject window({EjectStatus::ejected, {}, true, {}, {}, {}});
+  gui::CameraIndicator& indicator = window.indicator();
+  indicator.show(present({{"/media/ann/CAM", "/media/ann/CAM/DIRUVAVER.bin"}}));
+  wxHyperlinkCtrl& eject = *indicator.ejectLink();
+  const auto whole = [&](wxWindow& control) {
+    EXPECT_GE(control.GetSize().x, control.GetBestSize().x) << control.GetLabel();
+    EXPECT_TRUE(wxRect(window.dialog().GetClientSize()).Contains(control.GetRect()));
+  };
+  whole(eject);
+  whole(*indicator.loadLink());
+  indicator.written("/media/ann/CAM/DIRUVAVER.bin");
+  whole(eject);
+  pump(std::chrono::milliseconds(300));
+  saveTop(window.dialog(), (GetParam() + "-indicator_eject_question").c_str());
+  clickOn(eject);
+  ASSERT_TRUE(pumpUntil([&] { return !eject.IsShown(); }));
+  whole(indicator.label());
+  pump(std::chrono::milliseconds(300));
+  saveTop(window.dialog(), (GetParam() + "-indicator_safe_to_unplug").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, EjectTexts, testing::ValuesIn(windowLanguages()),
+                         LanguageName());
 
 // What the watcher sees on its own thread reaches the indicator on the window's.
 TEST(CameraIndicator, FollowsItsWatcher) {
