@@ -179,9 +179,9 @@ void readObject(const char* path, GVariant* interfaces, Objects& objects) {
 }
 
 std::optional<Objects> listObjects(GDBusConnection* connection, Failure& failure) {
-  const Variant reply = call(connection, "/org/freedesktop/UDisks2",
-                             "org.freedesktop.DBus.ObjectManager", "GetManagedObjects", nullptr,
-                             G_VARIANT_TYPE("(a{oa{sa{sv}}})"), failure);
+  const Variant reply =
+      call(connection, "/org/freedesktop/UDisks2", "org.freedesktop.DBus.ObjectManager",
+           "GetManagedObjects", nullptr, G_VARIANT_TYPE("(a{oa{sa{sv}}})"), failure);
   if (!reply) {
     return std::nullopt;
   }

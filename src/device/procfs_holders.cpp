@@ -58,8 +58,8 @@ std::vector<std::string> processesHolding(const std::vector<DeviceNumber>& devic
   for (; !error && entry != fs::directory_iterator() && budget > 0;
        entry.increment(error), --budget) {
     const std::string name = entry->path().filename().string();
-    if (name.empty() || !std::all_of(name.begin(), name.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; })) {
+    if (name.empty() ||
+        !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       continue;
     }
     if (holds(entry->path(), devices, budget)) {

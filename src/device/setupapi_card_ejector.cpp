@@ -104,16 +104,15 @@ std::optional<EjectOutcome> lockVolume(const std::filesystem::path& mountPath,
   if (!device) {
     return std::nullopt;
   }
-  const HANDLE opened = CreateFileW(device->c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                    nullptr);
+  const HANDLE opened =
+      CreateFileW(device->c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_EXISTING, 0, nullptr);
   if (opened == INVALID_HANDLE_VALUE) {
     return std::nullopt;
   }
   Handle volume(opened);
   FlushFileBuffers(volume.get());
-  if (!control(volume.get(), FSCTL_LOCK_VOLUME) ||
-      !control(volume.get(), FSCTL_DISMOUNT_VOLUME)) {
+  if (!control(volume.get(), FSCTL_LOCK_VOLUME) || !control(volume.get(), FSCTL_DISMOUNT_VOLUME)) {
     const DWORD error = GetLastError();
     return EjectOutcome{statusOfError(error), {}, false, {}, {}, systemText(error)};
   }
@@ -128,8 +127,9 @@ std::wstring wide(std::string_view ascii) {
 bool startsWithUsb(const std::string& id) {
   constexpr std::string_view prefix = "USB\\";
   return id.size() > prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), id.begin(),
-                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(b)) == a; });
+         std::equal(prefix.begin(), prefix.end(), id.begin(), [](char a, char b) {
+           return std::toupper(static_cast<unsigned char>(b)) == a;
+         });
 }
 
 class ConfigManagerCardEjector : public CardEjector {
@@ -172,8 +172,8 @@ class ConfigManagerCardEjector : public CardEjector {
   // The USB device above the disk that holds `path`.
   EjectOutcome ejectCardHolding(const std::filesystem::path& path) override {
     std::array<wchar_t, MAX_PATH + 1> root{};
-    if (GetVolumePathNameW(path.wstring().c_str(), root.data(),
-                           static_cast<DWORD>(root.size())) == FALSE) {
+    if (GetVolumePathNameW(path.wstring().c_str(), root.data(), static_cast<DWORD>(root.size())) ==
+        FALSE) {
       return {EjectStatus::noCard, {}, false, {}, {}, systemText(GetLastError())};
     }
     const std::optional<std::wstring> volume = volumeDevice(root.data());

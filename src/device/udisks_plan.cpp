@@ -51,8 +51,7 @@ constexpr std::array<ErrorName, 15> errorNames = {{
 
 }  // namespace
 
-UdisksPlan planEject(const std::vector<UdisksBlock>& blocks,
-                     const std::vector<UdisksDrive>& drives,
+UdisksPlan planEject(const std::vector<UdisksBlock>& blocks, const std::vector<UdisksDrive>& drives,
                      const std::vector<DeviceNumber>& devices) {
   UdisksPlan plan;
   std::vector<std::string> disks;
@@ -88,8 +87,8 @@ UdisksPlan planEject(const std::vector<UdisksBlock>& blocks,
   // Partitions before their disk, in the order UDisks lists them.
   for (const bool partitions : {true, false}) {
     for (const UdisksBlock& block : blocks) {
-      const bool wanted = partitions ? contains(disks, block.partitionTable)
-                                     : contains(disks, block.object);
+      const bool wanted =
+          partitions ? contains(disks, block.partitionTable) : contains(disks, block.object);
       if (wanted && block.filesystem && !block.mountPoints.empty()) {
         plan.unmounts.push_back({block.object, block.number, block.device, block.mountPoints});
       }

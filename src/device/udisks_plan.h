@@ -48,8 +48,7 @@ struct UdisksPlan {
 // The plan for the disks that hold any of `devices` (a disk, or a partition of one): every
 // partition of those disks and the disks themselves. A disk of a fixed drive (not removable, no
 // removable medium, not on USB, SD or FireWire) is refused.
-UdisksPlan planEject(const std::vector<UdisksBlock>& blocks,
-                     const std::vector<UdisksDrive>& drives,
+UdisksPlan planEject(const std::vector<UdisksBlock>& blocks, const std::vector<UdisksDrive>& drives,
                      const std::vector<DeviceNumber>& devices);
 
 // How a D-Bus error name from UDisks or the bus reads to the user; failed for any other.

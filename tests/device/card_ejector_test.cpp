@@ -55,13 +55,21 @@ TEST(EjectStatusOfVeto, WindowsRefusalsReadAsTheUserIsTold) {
 TEST(EjectMessage, OneSentenceThenWhatHoldsItTheCommandsAndTheSystemsText) {
   EXPECT_EQ(ejectMessage({EjectStatus::ejected, {"/media/a"}, true, {}, {}, {}}),
             "Card ejected: safe to unplug.");
-  EXPECT_EQ(ejectMessage({EjectStatus::busy, {}, false, {"gedit (12)", "bash (40)"}, {},
+  EXPECT_EQ(ejectMessage({EjectStatus::busy,
+                          {},
+                          false,
+                          {"gedit (12)", "bash (40)"},
+                          {},
                           "Error unmounting /dev/sdb1: target is busy"}),
             "The card is in use, so it was not ejected. Close the files on it and try again.\n"
             "It is held open by gedit (12), bash (40).\n"
             "Error unmounting /dev/sdb1: target is busy");
-  EXPECT_EQ(ejectMessage({EjectStatus::noService, {}, false, {},
-                          {"umount '/media/a'", "umount '/media/b'"}, "no such name"}),
+  EXPECT_EQ(ejectMessage({EjectStatus::noService,
+                          {},
+                          false,
+                          {},
+                          {"umount '/media/a'", "umount '/media/b'"},
+                          "no such name"}),
             "This system has no UDisks service to eject the card with.\n"
             "To unmount it by hand: umount '/media/a'; umount '/media/b'\n"
             "no such name");
@@ -78,7 +86,13 @@ std::vector<UdisksBlock> blocks() {
       {dev + "sda", {8, 0}, "/dev/sda", drives + "Internal", "", false, false, {}},
       {dev + "sda1", {8, 1}, "/dev/sda1", drives + "Internal", dev + "sda", false, true, {"/"}},
       {dev + "sdb", {8, 16}, "/dev/sdb", drives + "Camera", "", false, false, {}},
-      {dev + "sdb1", {8, 17}, "/dev/sdb1", drives + "Camera", dev + "sdb", false, true,
+      {dev + "sdb1",
+       {8, 17},
+       "/dev/sdb1",
+       drives + "Camera",
+       dev + "sdb",
+       false,
+       true,
        {"/media/u/CAM", "/mnt/cam"}},
       {dev + "sdb2", {8, 18}, "/dev/sdb2", drives + "Camera", dev + "sdb", false, true, {}},
       {dev + "loop0", {7, 0}, "/dev/loop0", "/", "", true, true, {"/media/u/IMG"}},

@@ -109,12 +109,13 @@ TEST(CameraIndicator, OffersTheCardsFileWhileTheCardHoldsIt) {
 class IndicatorWithEject {
  public:
   explicit IndicatorWithEject(EjectOutcome outcome)
-      : indicator_(main_.dialog(), *main_.dialog().FindWindow(gui::main_dialog_ids::statusLine),
-                   [](const std::filesystem::path&) {},
-                   [this, outcome](std::string_view id) {
-                     ejectedIds_.push_back(std::string(id));
-                     return outcome;
-                   }) {}
+      : indicator_(
+            main_.dialog(), *main_.dialog().FindWindow(gui::main_dialog_ids::statusLine),
+            [](const std::filesystem::path&) {},
+            [this, outcome](std::string_view id) {
+              ejectedIds_.push_back(std::string(id));
+              return outcome;
+            }) {}
 
   gui::CameraIndicator& indicator() { return indicator_; }
   wxDialog& dialog() { return main_.dialog(); }

@@ -123,9 +123,8 @@ CameraIndicator::~CameraIndicator() {
 }
 
 CameraIndicator::EjectCard CameraIndicator::systemEjectCard() {
-  return [](std::string_view instanceId) {
-    return systemCardEjector()->ejectDeviceCard(instanceId);
-  };
+  return
+      [](std::string_view instanceId) { return systemCardEjector()->ejectDeviceCard(instanceId); };
 }
 
 void CameraIndicator::startWatching(CameraWatcher::Look look) {
@@ -237,9 +236,9 @@ void CameraIndicator::offerToEject(bool cardMounted) {
     return;
   }
   if (ejectLink_ == nullptr) {
-    ejectLink_ = new wxHyperlinkCtrl(&dialog_, wxID_ANY, _("Eject"), wxEmptyString,
-                                     wxDefaultPosition, wxDefaultSize,
-                                     wxHL_ALIGN_LEFT | wxNO_BORDER);
+    ejectLink_ =
+        new wxHyperlinkCtrl(&dialog_, wxID_ANY, _("Eject"), wxEmptyString, wxDefaultPosition,
+                            wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
     ejectLink_->MoveAfterInTabOrder(loadLink_ != nullptr ? loadLink_ : &statusLine_);
     ejectLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { startEject(); });
   }

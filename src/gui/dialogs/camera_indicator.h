@@ -24,11 +24,11 @@ namespace kestro::gui {
 // coloured dot and a text on the dialog; when the card holds the settings file, a link under the
 // text loads it in one click, and while the card is mounted an "Eject" link beside it ejects it
 // (on a thread of its own; a refusal is a message box with the reason), after which the indicator
-// says that the camera is safe to unplug until it goes. A CameraWatcher looks on a thread of its own once
-// watching starts, and the indicator changes on the window's thread when what it sees changes. A
-// screen reader hears each change of the text. Making it costs two empty controls: nothing is
-// looked at or drawn before watching starts. The controls are the dialog's own children, not a
-// panel's, since a panel with nothing focusable in it takes the keyboard focus itself.
+// says that the camera is safe to unplug until it goes. A CameraWatcher looks on a thread of its
+// own once watching starts, and the indicator changes on the window's thread when what it sees
+// changes. A screen reader hears each change of the text. Making it costs two empty controls:
+// nothing is looked at or drawn before watching starts. The controls are the dialog's own children,
+// not a panel's, since a panel with nothing focusable in it takes the keyboard focus itself.
 class CameraIndicator {
  public:
   using LoadFile = std::function<void(const std::filesystem::path&)>;
