@@ -239,20 +239,24 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
     return error_;
   }
   const std::unique_ptr<Pending> p = std::move(pending_);
+  const auto fail = [this, &p](DWORD error) {
+    lackedRoom_ = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+    return p->abandon(error);
+  };
   std::size_t written = 0;
   while (written < bytes.size()) {
     DWORD count = 0;
     if (!WriteFile(p->file.get(), bytes.data() + written,
                    static_cast<DWORD>(bytes.size() - written), &count, nullptr)) {
-      return p->abandon(GetLastError());
+      return fail(GetLastError());
     }
     if (count == 0) {
-      return p->abandon(ERROR_WRITE_FAULT);
+      return fail(ERROR_WRITE_FAULT);
     }
     written += count;
   }
   if (!FlushFileBuffers(p->file.get()) || !p->file.close()) {
-    return p->abandon(GetLastError());
+    return fail(GetLastError());
   }
   // ReplaceFileW keeps the old file's attributes and security; a new file is simply moved in.
   const BOOL moved =
@@ -260,9 +264,10 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                    : MoveFileExW(p->temporary.c_str(), p->target.c_str(), MOVEFILE_WRITE_THROUGH);
   if (!moved) {
-    return p->abandon(GetLastError());
+    return fail(GetLastError());
   }
   p->temporary.clear();
+  replaced_ = true;
   warning_ = otherLinksWarning(p->name, p->links);
   return std::nullopt;
 }
