@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/file_access.h"
-#include "app/replaced_copies.h"
+#include "files/file_access.h"
+#include "files/replaced_copies.h"
 
 namespace kestro {
 namespace {
@@ -48,8 +48,7 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   }
   const std::vector<std::uint8_t> bytes = contents();
   const std::optional<std::filesystem::path> folder = replacedCopiesFolder();
-  const auto now = std::chrono::system_clock::now();
-  KeptCopy kept = keepReplacedCopy(target, folder, now);
+  KeptCopy kept = keepReplacedCopy(target, folder, std::chrono::system_clock::now());
   Attempt attempt = replace(output, bytes);
   if (attempt.failure && kept.path) {
     // The old file is still in place: a copy of it is no copy of a replaced file.
@@ -73,7 +72,7 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
     messages.showMessage(copyNotKeptMessage(target, *kept.error));
   }
   if (kept.path) {
-    pruneReplacedCopies(*folder, *kept.path, now);
+    pruneReplacedCopies(*folder, *kept.path, std::chrono::system_clock::now());
   }
   return {true, kept.path};
 }
