@@ -8,6 +8,7 @@
 
 #include "files/copies_folder.h"
 #include "files/file_access.h"
+#include "files/windows_handle.h"
 
 namespace kestro {
 namespace {
@@ -16,41 +17,6 @@ namespace {
 // the next copy removes (a running save holds its own open, so it cannot be removed).
 constexpr std::wstring_view temporaryPrefix = L".kestro-config-copy-";
 constexpr std::wstring_view temporarySuffix = L".tmp";
-
-std::string reason(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring wide(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.')) {
-    wide.pop_back();
-  }
-  return displayPath(std::filesystem::path(wide));
-}
-
-// Owns one handle.
-class Handle {
- public:
-  explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  Handle& operator=(Handle&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // The user this program runs as, and the owner it gives what it makes (the Administrators
 // group for an elevated administrator), as SDDL strings.
@@ -157,7 +123,7 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(privateAcl(who).c_str(), SDDL_REVISION_1,
                                                             &descriptor, nullptr)) {
-    error_ = reason(GetLastError());
+    error_ = systemReason(GetLastError());
     return;
   }
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
@@ -170,13 +136,13 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
     Handle next = openFolder(here, copies);
     if (!next.valid() && GetLastError() == ERROR_FILE_NOT_FOUND) {
       if (!CreateDirectoryW(here.c_str(), &attributes) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        error_ = displayPath(here) + ": " + reason(GetLastError());
+        error_ = displayPath(here) + ": " + systemReason(GetLastError());
         break;
       }
       next = openFolder(here, copies);
     }
     if (!next.valid()) {
-      error_ = displayPath(here) + ": " + reason(GetLastError());
+      error_ = displayPath(here) + ": " + systemReason(GetLastError());
       break;
     }
     const std::wstring owner = ownerOf(next.get());
@@ -233,13 +199,13 @@ CopiesFolder::Created CopiesFolder::create(const std::filesystem::path& name,
     }
   }
   const auto fail = [&](DWORD error) {
-    why = displayPath(name) + ": " + reason(error);
+    why = displayPath(name) + ": " + systemReason(error);
     file = Handle();
     DeleteFileW(temporary.c_str());
     return Created::failed;
   };
   if (!file.valid()) {
-    why = displayPath(name) + ": " + reason(GetLastError());
+    why = displayPath(name) + ": " + systemReason(GetLastError());
     return Created::failed;
   }
   std::size_t written = 0;
@@ -264,7 +230,7 @@ CopiesFolder::Created CopiesFolder::create(const std::filesystem::path& name,
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
       return Created::nameTaken;
     }
-    why = displayPath(name) + ": " + reason(error);
+    why = displayPath(name) + ": " + systemReason(error);
     return Created::failed;
   }
   return Created::made;
