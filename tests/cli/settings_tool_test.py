@@ -324,7 +324,10 @@ class KeptCopiesAndCards(Folder):
     """The copies of replaced files, and the card's file, under the ways they were found to fail."""
 
     def test_parallel_saves_each_keep_the_file_they_replaced(self):
-        cards = [self.write(f"card{i}.bin", sf.whole_file(firmware=b"C%d" % i)) for i in range(4)]
+        cards = []
+        for i in range(4):
+            (self.folder / f"card{i}").mkdir()
+            cards.append(self.write(f"card{i}/DIRUVAVER.bin", sf.whole_file(firmware=b"C%d" % i)))
         for round_ in range(25):
             with self.subTest(round=round_):
                 before = [card.read_bytes() for card in cards]

@@ -159,7 +159,7 @@ dir=$work/rename
 mkdir "$dir"
 settings >"$dir/DIRUVAVER.bin"
 rm -rf "$copies" && mkdir -p -m 0700 "$copies"
-for i in $(seq 10 109); do touch "$copies/2020-01-01_00-00-$((i % 60)).$i"'Z_DIRUVAVER.bin'; done
+for i in $(seq 0 99); do touch "$copies/$(printf '2020-01-01_00-00-%02d.%03dZ_DIRUVAVER.bin' $((i % 60)) $i)"; done
 before=$(ls "$copies")
 problems=()
 save "$dir/DIRUVAVER.bin" on_folder "$dir" rename,renameat,renameat2

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <latch>
 #include <set>
 #include <string>
 #include <thread>
@@ -171,11 +172,16 @@ TEST(ReplacedCopies, SavesInTheSameMillisecondEachKeepTheirOwnCopy) {
   for (int round = 0; round < 20; ++round) {
     std::vector<KeptCopy> copies(saves);
     std::vector<std::thread> threads;
+    std::latch start(saves);
     const auto when = moment + seconds(round);
+    // Each card's file has the same name, so each copy's first choice of name is the same.
     for (int i = 0; i < saves; ++i) {
-      const std::filesystem::path target = folder / ("card" + std::to_string(i) + ".bin");
+      const std::filesystem::path card = folder / ("card" + std::to_string(i));
+      std::filesystem::create_directories(card);
+      const std::filesystem::path target = card / "DIRUVAVER.bin";
       test::writeBytes(target, test::pattern(380, static_cast<std::uint8_t>(i)));
-      threads.emplace_back([&copies, i, target, &kept, when] {
+      threads.emplace_back([&copies, &start, i, target, &kept, when] {
+        start.arrive_and_wait();
         copies[static_cast<std::size_t>(i)] = keepReplacedCopy(target, kept, when);
       });
     }
