@@ -13,15 +13,13 @@
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
 #include "gui/accessible_names.h"
+#include "gui/change_mark.h"
 #include "gui/control_ids.h"
 #include "gui/discard_dialog.h"
 #include "gui/setting_titles.h"
 
 namespace kestro::gui {
 namespace {
-
-// Seen in light and dark themes alike: it is drawn in the label's own colour.
-const wxString markText = L" \u25CF";
 
 int sliderId(AdvancedSlider slider) {
   switch (slider) {
@@ -225,12 +223,9 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
         // The mark is for the eye; a reader hears the change in the control's description.
         keepTitleReadingAs(*title, entry->second);
       }
-      const wxString label = changed ? entry->second + markText : entry->second;
+      const wxString label = changed ? entry->second + changeMark : entry->second;
       if (title->GetLabel() != label) {
         title->SetLabel(label);
-        if (key.kind == KeyKind::slider) {
-          title->SetSize(title->GetTextExtent(label).x, title->GetSize().y);
-        }
       }
     }
     const wxString description = changed ? wxString::Format(_("Changed: the loaded file has %s."),

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "gui/accessible_layout.h"
+#include "gui/page_layout.h"
 #include "gui/reading_order.h"
 #include "gui/resources.h"
 
@@ -43,7 +44,11 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
-  growToWhatControlsNeed(*this);
+  // Laid out at once, in the room its parent has for it, so that the reading order and the
+  // descriptions below see the controls where they stand.
+  finishPageLayout(*this);
+  SetSize(parent->GetClientSize());
+  Layout();
   putInReadingOrder(*this);
   if (readers == Readers::describeNow) {
     describeForReaders(*this, resourceName);
