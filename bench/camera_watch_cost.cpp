@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/camera_state.h"
+#include "camera/camera_state.h"
 #include "device/sysfs_card_locator.h"
 #include "device/sysfs_enumeration.h"
 

@@ -19,11 +19,11 @@
 #include <thread>
 #include <utility>
 
-#include "gui/control_ids.h"
-#include "gui/main_dialog.h"
-#include "gui/resource_window.h"
-#include "gui/resources.h"
-#include "gui/theme_indicators.h"
+#include "gui/controls/control_ids.h"
+#include "gui/dialogs/main_dialog.h"
+#include "gui/layouts/resource_window.h"
+#include "gui/layouts/resources.h"
+#include "gui/startup/theme_indicators.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/camera_state.h"
-#include "app/file_dialogs.h"
 #include "app/save_file.h"
 #include "app/settings_pages.h"
-#include "app/status_line.h"
+#include "camera/camera_state.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
-#include "device/message_sink.h"
+#include "interfaces/file_dialogs.h"
+#include "interfaces/message_sink.h"
+#include "interfaces/status_line.h"
 #include "settings/settings_image.h"
 
 namespace kestro {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/status_line.h"
-#include "pages/date_time_picker.h"
-#include "pages/list_control.h"
+#include "interfaces/date_time_picker.h"
+#include "interfaces/list_control.h"
+#include "interfaces/radio_buttons.h"
+#include "interfaces/slider_control.h"
+#include "interfaces/status_line.h"
 #include "pages/option_group.h"
-#include "pages/radio_buttons.h"
-#include "pages/slider_control.h"
 
 namespace kestro {
 

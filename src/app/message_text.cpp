@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "app/escaped_text.h"
+#include "files/escaped_text.h"
 
 namespace kestro {
 namespace {

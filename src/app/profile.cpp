@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/file_access.h"
 #include "app/message_text.h"
+#include "files/file_access.h"
 
 namespace kestro {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/save_file.h"
 #include "app/settings_pages.h"
-#include "device/message_sink.h"
+#include "interfaces/message_sink.h"
 #include "settings/settings_image.h"
 
 namespace kestro {

@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/file_access.h"
-#include "app/replaced_copies.h"
+#include "files/file_access.h"
+#include "files/replaced_copies.h"
 
 namespace kestro {
 

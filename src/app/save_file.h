@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "device/message_sink.h"
+#include "interfaces/message_sink.h"
 
 namespace kestro {
 
 struct SaveOutcome {
   bool saved = false;
-  // Where the bytes of the file the save replaced were kept (see app/replaced_copies.h).
+  // Where the bytes of the file the save replaced were kept (see files/replaced_copies.h).
   std::optional<std::filesystem::path> keptCopy;
 };
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/file_access.h"
+#include "files/file_access.h"
 
 namespace kestro {
 

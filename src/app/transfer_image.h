@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/settings_pages.h"
-#include "app/status_line.h"
+#include "interfaces/status_line.h"
 #include "settings/settings_image.h"
 
 namespace kestro {

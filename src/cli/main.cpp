@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/escaped_text.h"
 #include "app/version.h"
 #include "cli/settings_commands.h"
+#include "files/escaped_text.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "app/camera_state.h"
-#include "app/file_access.h"
 #include "app/firmware_text.h"
 #include "app/message_text.h"
 #include "app/profile.h"
-#include "app/replaced_copies.h"
 #include "app/save_file.h"
 #include "app/setting_changes.h"
 #include "app/setting_keys.h"
 #include "app/setting_values.h"
 #include "app/settings_edit.h"
 #include "app/settings_file.h"
+#include "camera/camera_state.h"
 #include "device/camera_detection.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
-#include "device/message_sink.h"
+#include "files/file_access.h"
+#include "files/replaced_copies.h"
+#include "interfaces/message_sink.h"
 
 namespace kestro::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "device/device_enumeration.h"
-#include "device/message_sink.h"
+#include "interfaces/message_sink.h"
 
 namespace kestro {
 

@@ -3,9 +3,9 @@
 #include <clocale>
 #include <utility>
 
-#include "gui/command_line.h"
-#include "gui/config_app.h"
-#include "gui/opengl_probe.h"
+#include "gui/startup/command_line.h"
+#include "gui/startup/config_app.h"
+#include "gui/startup/opengl_probe.h"
 
 // The command line is answered before wxWidgets starts the toolkit, which needs a display: --help
 // and --version must work in a terminal without one.

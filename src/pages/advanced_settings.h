@@ -1,7 +1,7 @@
 #pragma once
 
+#include "interfaces/slider_control.h"
 #include "pages/advanced_sliders.h"
-#include "pages/slider_control.h"
 
 namespace kestro {
 

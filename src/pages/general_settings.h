@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "pages/date_time_picker.h"
-#include "pages/list_control.h"
-#include "pages/radio_buttons.h"
+#include "interfaces/date_time_picker.h"
+#include "interfaces/list_control.h"
+#include "interfaces/radio_buttons.h"
 
 namespace kestro {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/radio_buttons.h"
+#include "interfaces/radio_buttons.h"
 
 namespace kestro {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pages/radio_buttons.h"
+#include "interfaces/radio_buttons.h"
 
 namespace kestro {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <span>
 
-#include "pages/list_control.h"
+#include "interfaces/list_control.h"
+#include "interfaces/radio_buttons.h"
 #include "pages/option_group.h"
-#include "pages/radio_buttons.h"
 
 namespace kestro {
 

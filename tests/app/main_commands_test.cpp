@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/replaced_copies.h"
 #include "app/setting_keys.h"
 #include "app/start_up.h"
 #include "app/transfer_image.h"
+#include "files/replaced_copies.h"
 #include "support/command_models.h"
 #include "support/model_pages.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/escaped_text.h"
+#include "files/escaped_text.h"
 
 namespace kestro {
 namespace {

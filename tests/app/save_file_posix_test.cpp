@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/replaced_copies.h"
 #include "app/save_file.h"
+#include "files/replaced_copies.h"
 #include "support/command_models.h"
 #include "support/temp_folder.h"
 

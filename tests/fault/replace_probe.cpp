@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/file_access.h"
+#include "files/file_access.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "gui/after_first_frame.h"
+#include "gui/startup/after_first_frame.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -6,8 +6,8 @@
 #include <mutex>
 #include <string>
 
-#include "gui/camera_indicator.h"
-#include "gui/control_ids.h"
+#include "gui/controls/control_ids.h"
+#include "gui/dialogs/camera_indicator.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {

@@ -28,9 +28,9 @@
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
 #include "device/camera_detection.h"
-#include "gui/discard_dialog.h"
-#include "gui/review_dialog.h"
-#include "gui/setting_titles.h"
+#include "gui/dialogs/discard_dialog.h"
+#include "gui/dialogs/review_dialog.h"
+#include "gui/dialogs/setting_titles.h"
 #include "gui_test_support.h"
 #include "support/temp_folder.h"
 

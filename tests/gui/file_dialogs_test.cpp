@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/file_dialogs_wx.h"
+#include "gui/controls/file_dialogs_wx.h"
 #include "gui_test_support.h"
 #include "support/temp_folder.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/control_ids.h"
-#include "gui/resource_window.h"
+#include "gui/controls/control_ids.h"
+#include "gui/layouts/resource_window.h"
 #include "gui_test_support.h"
 
 // What the window shows before anything else happens, compared to the pixel with a picture of it

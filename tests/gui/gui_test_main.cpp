@@ -3,8 +3,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "gui/resources.h"
-#include "gui/theme_indicators.h"
+#include "gui/layouts/resources.h"
+#include "gui/startup/theme_indicators.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include <thread>
 
-#include "gui/about_dialog.h"
-#include "gui/control_ids.h"
-#include "gui/resource_window.h"
+#include "gui/controls/control_ids.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/language/translations.h"
+#include "gui/layouts/resource_window.h"
 #include "gui/shipped_catalogs.h"
-#include "gui/translations.h"
 
 namespace kestro::test {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "gui/advanced_page.h"
-#include "gui/control_ids.h"
-#include "gui/general_page.h"
-#include "gui/main_dialog.h"
-#include "gui/photo_page.h"
-#include "gui/video1080_page.h"
-#include "gui/video720_page.h"
+#include "gui/controls/control_ids.h"
+#include "gui/dialogs/main_dialog.h"
+#include "gui/pages/advanced_page.h"
+#include "gui/pages/general_page.h"
+#include "gui/pages/photo_page.h"
+#include "gui/pages/video1080_page.h"
+#include "gui/pages/video720_page.h"
 
 namespace kestro::test {
 

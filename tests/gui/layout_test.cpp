@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/camera_indicator.h"
+#include "gui/dialogs/camera_indicator.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {

@@ -9,9 +9,9 @@
 
 #include "app/memory_controls.h"
 #include "app/transfer_image.h"
-#include "gui/control_ids.h"
-#include "gui/radio_buttons_wx.h"
-#include "gui/resource_window.h"
+#include "gui/controls/control_ids.h"
+#include "gui/controls/radio_buttons_wx.h"
+#include "gui/layouts/resource_window.h"
 #include "gui_test_support.h"
 #include "settings/settings_image.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/version.h"
-#include "gui/control_ids.h"
-#include "gui/resource_window.h"
+#include "gui/controls/control_ids.h"
+#include "gui/layouts/resource_window.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {

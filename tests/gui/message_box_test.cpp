@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/file_access.h"
-#include "gui/message_sink_wx.h"
+#include "files/file_access.h"
+#include "gui/controls/message_sink_wx.h"
 #include "support/temp_folder.h"
 
 namespace kestro::test {

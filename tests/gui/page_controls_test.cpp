@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "gui/control_ids.h"
-#include "gui/resource_window.h"
+#include "gui/controls/control_ids.h"
+#include "gui/layouts/resource_window.h"
 #include "gui_test_support.h"
 #include "pages/general_settings_groups.h"
 #include "pages/photo_settings_groups.h"

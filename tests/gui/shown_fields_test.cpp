@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/status_line.h"
 #include "app/transfer_image.h"
 #include "gui_test_support.h"
+#include "interfaces/status_line.h"
 #include "settings/settings_image.h"
 
 namespace kestro::test {

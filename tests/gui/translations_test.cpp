@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/status_line.h"
 #include "app/transfer_image.h"
-#include "gui/texts_from_below.h"
-#include "gui/translations.h"
+#include "gui/language/texts_from_below.h"
+#include "gui/language/translations.h"
 #include "gui_test_support.h"
+#include "interfaces/status_line.h"
 #include "settings/list_tables.h"
 #include "settings/settings_image.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/memory_controls.h"
-#include "pages/list_control.h"
+#include "interfaces/list_control.h"
 
 namespace kestro::test {
 namespace {

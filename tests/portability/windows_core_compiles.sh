@@ -23,7 +23,8 @@ sed 's/@PROJECT_VERSION@/0.0/' src/app/version.h.in >"$headers/app/version.h"
 
 failed=0
 checked=0
-for source in src/settings/*.cpp src/device/*.cpp src/pages/*.cpp src/app/*.cpp src/cli/*.cpp; do
+for source in src/interfaces/*.cpp src/settings/*.cpp src/device/*.cpp src/files/*.cpp \
+  src/camera/*.cpp src/pages/*.cpp src/app/*.cpp src/cli/*.cpp; do
   case "$source" in
     *_posix.cpp | src/device/sysfs_*.cpp) continue ;;
   esac

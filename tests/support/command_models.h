@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_dialogs.h"
 #include "app/profile_commands.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
-#include "device/message_sink.h"
+#include "interfaces/file_dialogs.h"
+#include "interfaces/message_sink.h"
 
 namespace kestro::test {
 

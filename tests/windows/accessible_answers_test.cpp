@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "gui/accessible_names.h"
+#include "gui/accessibility/accessible_names.h"
 
 namespace kestro::gui {
 namespace {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/camera_indicator.h"
+#include "gui/dialogs/camera_indicator.h"
 
 namespace kestro::gui {
 namespace {

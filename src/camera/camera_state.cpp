@@ -1,0 +1,133 @@
+#include "camera/camera_state.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "files/escaped_text.h"
+
+namespace kestro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A card's top folder holds a few dozen names; one look reads no more than this many.
+constexpr int mostNamesLookedAt = 1024;
+
+bool isRegularFile(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// "8612", "8612 and 8613", "8612, 8613 and 8614"; "and others" when there were more.
+std::string productList(const CameraSearch& search) {
+  std::string list;
+  const std::vector<std::string>& products = search.otherProducts;
+  for (std::size_t i = 0; i < products.size(); ++i) {
+    if (i > 0) {
+      list += (i + 1 == products.size() && !search.moreOtherProducts) ? " and " : ", ";
+    }
+    list += escapedText(products[i]);
+  }
+  if (search.moreOtherProducts) {
+    list += " and others";
+  }
+  return list;
+}
+
+}  // namespace
+
+const CameraCard* preferredCard(const std::vector<CameraCard>& cards) {
+  const auto withFile = std::find_if(cards.begin(), cards.end(),
+                                     [](const CameraCard& card) { return card.settingsFile; });
+  if (withFile != cards.end()) {
+    return &*withFile;
+  }
+  return cards.empty() ? nullptr : &cards.front();
+}
+
+std::optional<fs::path> settingsFileIn(const fs::path& folder) {
+  // The name as the folder holds it: a camera's card keeps it in capitals, and on a system that
+  // ignores case the exact spelling would open the same file under a name the card does not show.
+  std::optional<fs::path> sameIgnoringCase;
+  std::error_code error;
+  fs::directory_iterator entry(folder, error);
+  for (int looked = 0; !error && entry != fs::directory_iterator() && looked < mostNamesLookedAt;
+       entry.increment(error), ++looked) {
+    const fs::path& path = entry->path();
+    const std::string name = path.filename().string();
+    if (!sameNameIgnoringCase(name, settingsFileName) || !isRegularFile(path)) {
+      continue;
+    }
+    if (name == settingsFileName) {
+      return path;
+    }
+    if (!sameIgnoringCase) {
+      sameIgnoringCase = path;
+    }
+  }
+  if (sameIgnoringCase) {
+    return sameIgnoringCase;
+  }
+  // A folder too large to read through still has the file found by its exact name.
+  const fs::path exact = folder / settingsFileName;
+  if (isRegularFile(exact)) {
+    return exact;
+  }
+  return std::nullopt;
+}
+
+std::vector<CameraCard> cameraCards(CardLocator& cards, std::string_view cameraId) {
+  std::vector<CameraCard> found;
+  for (fs::path& folder : cards.cardFolders(cameraId)) {
+    std::optional<fs::path> file = settingsFileIn(folder);
+    found.push_back({std::move(folder), std::move(file)});
+  }
+  return found;
+}
+
+CameraState lookAtCamera(DeviceEnumeration& devices, CardLocator& cards) {
+  CameraState state;
+  state.search = searchCamera(devices, cameraPid, cameraVid);
+  if (state.present()) {
+    state.cards = cameraCards(cards, state.search.cameraId);
+  }
+  return state;
+}
+
+std::string whyNoCamera(const CameraSearch& search) {
+  const std::string wanted = "vendor " + std::string(cameraVid);
+  switch (search.outcome) {
+    case CameraSearch::Outcome::unlisted:
+      return search.listFailure.empty()
+                 ? "The USB device list could not be read."
+                 : "The USB device list could not be read: " + escapedText(search.listFailure) +
+                       ".";
+    case CameraSearch::Outcome::unidentified:
+      return "A connected device could not be identified, so the devices after it were not "
+             "looked at.";
+    case CameraSearch::Outcome::found:
+      return {};
+    case CameraSearch::Outcome::absent:
+      break;
+  }
+  std::string line =
+      "No USB device with " + wanted + " and product " + std::string(cameraPid) + " is connected.";
+  if (search.otherProducts.size() == 1 && !search.moreOtherProducts) {
+    line += " A device of " + wanted + " with product " + productList(search) +
+            " is connected: it is not this camera model.";
+  } else if (!search.otherProducts.empty()) {
+    line += " Devices of " + wanted + " with products " + productList(search) +
+            " are connected: they are not this camera model.";
+  }
+  return line;
+}
+
+}  // namespace kestro

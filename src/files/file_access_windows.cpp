@@ -1,0 +1,270 @@
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "files/file_access.h"
+#include "files/read_whole_file.h"
+
+namespace kestro {
+namespace {
+
+// Owns one Win32 file handle.
+class Handle {
+ public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (valid()) {
+      CloseHandle(handle_);
+    }
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(handle_, other.handle_);
+    return *this;
+  }
+
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+
+  // True when the handle closed cleanly; it is released either way.
+  bool close() {
+    const BOOL closed = valid() && CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed != 0;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// The system's own texts vary with the Windows version and language (wine words them
+// differently again), and "Access denied" for a folder says nothing useful. The failures a user
+// meets every day are worded as on every other platform; anything rarer keeps the system's text.
+struct KnownError {
+  DWORD code;
+  const char* text;
+};
+// clang-format off
+constexpr KnownError knownErrors[] = {
+    // code                     text
+    {ERROR_FILE_NOT_FOUND,      "No such file or directory"},
+    {ERROR_PATH_NOT_FOUND,      "No such file or directory"},
+    {ERROR_ACCESS_DENIED,       "Permission denied"},
+    {ERROR_SHARING_VIOLATION,   "The file is in use by another program"},
+    {ERROR_DISK_FULL,           "No space left on device"},
+    {ERROR_HANDLE_DISK_FULL,    "No space left on device"},
+    {ERROR_WRITE_PROTECT,       "The disk is write-protected"},
+};
+// clang-format on
+
+std::string reason(DWORD error) {
+  for (const KnownError& known : knownErrors) {
+    if (known.code == error) {
+      return known.text;
+    }
+  }
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring wide(text != nullptr ? text : L"", length);
+  LocalFree(text);
+  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.')) {
+    wide.pop_back();
+  }
+  return displayPath(std::filesystem::path(wide));
+}
+
+ReadResult readFailure(std::string message) {
+  return ReadResult{ReadStatus::failed, {}, std::move(message)};
+}
+
+std::string notRegular(const std::string& name) {
+  return name + " is not a regular file.";
+}
+
+// Replacing gives the name a new file; the file's other hard links keep the old content.
+std::optional<std::string> otherLinksWarning(const std::string& name, DWORD links) {
+  if (links < 2) {
+    return std::nullopt;
+  }
+  return name + " was saved, but " +
+         (links == 2 ? std::string("its other name (a hard link) still holds the old content")
+                     : "its " + std::to_string(links - 1) +
+                           " other names (hard links) still hold the old content") +
+         ".";
+}
+
+// How many names the file has, this one included; 1 when that cannot be told.
+DWORD linkCount(const std::filesystem::path& path) {
+  Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &information)) {
+    return 1;
+  }
+  return information.nNumberOfLinks;
+}
+
+}  // namespace
+
+ReadResult readWholeFileIf(const std::filesystem::path& path,
+                           const std::function<bool(std::uintmax_t)>& acceptsLength) {
+  const std::string name = displayPath(path);
+  Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    const DWORD error = GetLastError();
+    // Windows refuses to open a folder as a file with "access denied"; say what it is instead.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return readFailure(notRegular(name));
+    }
+    return readFailure("Cannot open " + name + ": " + reason(error));
+  }
+  if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    return readFailure(notRegular(name));
+  }
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) {
+    return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
+  }
+  const auto length = static_cast<std::uintmax_t>(size.QuadPart);
+  if (!acceptsLength(length)) {
+    return ReadResult{ReadStatus::sizeRefused, {}, {}};
+  }
+  // One byte more than the length, so that a file still growing shows itself.
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) + 1);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    DWORD count = 0;
+    if (!ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &count,
+                  nullptr)) {
+      return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
+    }
+    if (count == 0) {
+      break;
+    }
+    got += count;
+  }
+  if (got != length) {
+    return readFailure("Cannot read " + name + ": the file changed while it was being read.");
+  }
+  bytes.resize(got);
+  return ReadResult{ReadStatus::read, std::move(bytes), {}};
+}
+
+struct FileReplacement::Pending {
+  std::string name;
+  std::filesystem::path target;
+  std::filesystem::path temporary;  // empty once moved or removed
+  Handle file{INVALID_HANDLE_VALUE};
+  bool replacing = false;
+  DWORD links = 1;  // names of the old file, this one included
+
+  ~Pending() {
+    if (!temporary.empty()) {
+      file.close();
+      DeleteFileW(temporary.c_str());
+    }
+  }
+
+  std::string cannotWrite(DWORD error) const {
+    return "Cannot write " + name + ": " + reason(error) + "." +
+           (replacing ? " The file was not changed." : "");
+  }
+
+  std::string abandon(DWORD error) {
+    std::string message = cannotWrite(error);
+    file.close();
+    if (!DeleteFileW(temporary.c_str())) {
+      message += " The temporary file " + displayPath(temporary) + " could not be removed.";
+    }
+    temporary.clear();
+    return message;
+  }
+};
+
+FileReplacement::FileReplacement(const std::filesystem::path& target)
+    : pending_(std::make_unique<Pending>()) {
+  Pending& p = *pending_;
+  p.name = displayPath(target);
+  p.target = target;
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    p.replacing = true;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      error_ = notRegular(p.name);
+    } else if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      error_ = p.cannotWrite(ERROR_ACCESS_DENIED);
+    }
+  } else if (GetLastError() != ERROR_FILE_NOT_FOUND) {
+    error_ = p.cannotWrite(GetLastError());
+  }
+  if (error_) {
+    pending_.reset();
+    return;
+  }
+  if (p.replacing) {
+    p.links = linkCount(target);
+  }
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) {
+    folder = L".";
+  }
+  wchar_t temporary[MAX_PATH];
+  if (GetTempFileNameW(folder.c_str(), L"kes", 0, temporary) == 0) {
+    error_ = p.cannotWrite(GetLastError());
+    pending_.reset();
+    return;
+  }
+  p.temporary = temporary;
+  p.file = Handle(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!p.file.valid()) {
+    error_ = p.abandon(GetLastError());
+    pending_.reset();
+  }
+}
+
+FileReplacement::~FileReplacement() = default;
+
+std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t> bytes) {
+  if (!pending_) {
+    return error_;
+  }
+  const std::unique_ptr<Pending> p = std::move(pending_);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    DWORD count = 0;
+    if (!WriteFile(p->file.get(), bytes.data() + written,
+                   static_cast<DWORD>(bytes.size() - written), &count, nullptr)) {
+      return p->abandon(GetLastError());
+    }
+    if (count == 0) {
+      return p->abandon(ERROR_WRITE_FAULT);
+    }
+    written += count;
+  }
+  if (!FlushFileBuffers(p->file.get()) || !p->file.close()) {
+    return p->abandon(GetLastError());
+  }
+  // ReplaceFileW keeps the old file's attributes and security; a new file is simply moved in.
+  const BOOL moved =
+      p->replacing ? ReplaceFileW(p->target.c_str(), p->temporary.c_str(), nullptr,
+                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                   : MoveFileExW(p->temporary.c_str(), p->target.c_str(), MOVEFILE_WRITE_THROUGH);
+  if (!moved) {
+    return p->abandon(GetLastError());
+  }
+  p->temporary.clear();
+  warning_ = otherLinksWarning(p->name, p->links);
+  return std::nullopt;
+}
+
+}  // namespace kestro

@@ -1,0 +1,190 @@
+#include "gui/dialogs/camera_indicator.h"
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "files/file_access.h"
+#include "gui/accessibility/accessible_names.h"
+
+namespace kestro::gui {
+namespace {
+
+enum class Presence { absent, noCard, card };
+
+// What the indicator says: a short first line, and the card's state under it.
+struct Wording {
+  Presence presence;
+  wxString firstLine;
+  wxString secondLine;
+  wxString oneLine;
+  // The settings file on the card, which the link loads.
+  std::optional<std::filesystem::path> fileOnCard;
+};
+
+wxString fromUtf8(const std::string& text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+Wording wordingOf(const CameraState& state) {
+  if (!state.present()) {
+    return {Presence::absent, _("Camera not connected"), "", _("Camera not connected"), {}};
+  }
+  const CameraCard* card = preferredCard(state.cards);
+  if (card == nullptr) {
+    return {Presence::noCard,
+            _("Camera connected"),
+            _("Card not mounted"),
+            _("Camera connected, card not mounted"),
+            {}};
+  }
+  const wxString where = fromUtf8(displayPath(card->folder));
+  return {Presence::card, _("Camera connected"), wxString::Format(_("Card at %s"), where),
+          wxString::Format(_("Camera connected: card at %s"), where), card->settingsFile};
+}
+
+// A dot in the colour of the state: green with the card, amber without, grey without the camera.
+constexpr int dotSize = 14;
+
+wxBitmap dot(Presence presence) {
+  const wxColour colour = presence == Presence::card     ? wxColour(46, 160, 67)
+                          : presence == Presence::noCard ? wxColour(219, 150, 20)
+                                                         : wxColour(140, 140, 140);
+  // Drawn pixel by pixel into an image with its own alpha: a memory DC leaves the corners of a
+  // bitmap black on Windows however it is cleared.
+  wxImage image(dotSize, dotSize);
+  image.InitAlpha();
+  const double centre = (dotSize - 1) / 2.0;
+  const double radius = dotSize / 2.0 - 1.0;
+  for (int y = 0; y < dotSize; ++y) {
+    for (int x = 0; x < dotSize; ++x) {
+      const double distance = std::hypot(x - centre, y - centre);
+      // The rim fades over one pixel, so the dot is round at this size.
+      const double cover = std::clamp(radius + 0.5 - distance, 0.0, 1.0);
+      image.SetRGB(x, y, colour.Red(), colour.Green(), colour.Blue());
+      image.SetAlpha(x, y, static_cast<unsigned char>(cover * 255.0));
+    }
+  }
+  return wxBitmap(image);
+}
+
+wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
+  const wxRect line = statusLine.GetRect();
+  const int gap = dialog.ConvertDialogToPixels(wxSize(4, 0)).x;
+  const int margin = dialog.ConvertDialogToPixels(wxSize(7, 0)).x;
+  const int left = line.GetRight() + 1 + gap;
+  return {left, line.GetY(), dialog.GetClientSize().x - margin - left, line.GetHeight()};
+}
+
+}  // namespace
+
+CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile)
+    : area_(roomBeside(dialog, statusLine)),
+      dialog_(dialog),
+      statusLine_(statusLine),
+      icon_(*new wxStaticBitmap(&dialog, wxID_ANY, wxNullBitmap)),
+      label_(*new wxStaticText(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
+      loadFile_(std::move(loadFile)) {
+  const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
+  icon_.SetSize(area_.x, area_.y + (area_.height - dotSize) / 2, dotSize, dotSize);
+  // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
+  icon_.Hide();
+  // The dot says again what the text says.
+  hideFromReaders(icon_);
+  label_.SetSize(area_.x + iconRoom, area_.y, area_.width - iconRoom, area_.height);
+}
+
+CameraIndicator::~CameraIndicator() {
+  watcher_.reset();
+}
+
+void CameraIndicator::startWatching(CameraWatcher::Look look) {
+  watcher_ = std::make_unique<CameraWatcher>(std::move(look), [this](const CameraState& state) {
+    label_.CallAfter([this, state] { show(state); });
+  });
+}
+
+void CameraIndicator::show(const CameraState& state) {
+  // Why the camera is not seen, for whoever points at the indicator.
+  if (state.present()) {
+    label_.UnsetToolTip();
+  } else {
+    label_.SetToolTip(fromUtf8(whyNoCamera(state.search)));
+  }
+  const Wording wording = wordingOf(state);
+  const bool newText = wording.oneLine != text_;
+  // A look that changes nothing shown changes nothing; a link that comes or goes is not announced.
+  if (!newText && wording.fileOnCard == fileOnCard_) {
+    return;
+  }
+  text_ = wording.oneLine;
+  icon_.SetBitmap(dot(wording.presence));
+  icon_.Show();
+  label_.SetLabel(wording.secondLine.empty() ? wording.firstLine
+                                             : wording.firstLine + "\n" + wording.secondLine);
+  offerToLoad(wording.fileOnCard);
+  // Where the two lines and the link are higher than the room (in a taller script), the text
+  // keeps to one line over the link.
+  label_.InvalidateBestSize();
+  if (wording.fileOnCard && label_.GetBestSize().y + loadLink_->GetBestSize().y > area_.height) {
+    label_.SetLabel(wording.oneLine);
+  }
+  placeText();
+  // The link is found by its own name; what is announced is the camera's state.
+  if (newText) {
+    announceAs(label_, text_);
+  }
+}
+
+void CameraIndicator::offerToLoad(const std::optional<std::filesystem::path>& file) {
+  fileOnCard_ = file;
+  if (!file) {
+    if (loadLink_ != nullptr) {
+      loadLink_->Hide();
+    }
+    return;
+  }
+  const wxString path = fromUtf8(displayPath(*file));
+  // Translators: %s is the name of the camera's settings file, such as DIRUVAVER.bin.
+  const wxString text =
+      wxString::Format(_("Load %s from the card"), fromUtf8(displayPath(file->filename())));
+  if (loadLink_ == nullptr) {
+    // A link without an address: its click loads the file here, it opens nothing else.
+    loadLink_ = new wxHyperlinkCtrl(&dialog_, wxID_ANY, text, wxEmptyString, wxDefaultPosition,
+                                    wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
+    loadLink_->MoveAfterInTabOrder(&statusLine_);
+    loadLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
+      // The copy outlives a change of the card while the file is loading.
+      if (const std::optional<std::filesystem::path> chosen = fileOnCard_) {
+        loadFile_(*chosen);
+      }
+    });
+  } else {
+    loadLink_->SetLabel(text);
+  }
+  loadLink_->SetToolTip(path);
+  loadLink_->Show();
+}
+
+void CameraIndicator::placeText() {
+  label_.InvalidateBestSize();
+  const bool withLink = loadLink_ != nullptr && loadLink_->IsShown();
+  const wxSize link = withLink ? loadLink_->GetBestSize() : wxSize();
+  const int textHeight = std::min(label_.GetBestSize().y, area_.height - link.y);
+  const int top = area_.y + (area_.height - textHeight - link.y) / 2;
+  const int left = label_.GetPosition().x;
+  const int width = label_.GetSize().x;
+  label_.SetSize(left, top, width, textHeight);
+  if (withLink) {
+    loadLink_->SetSize(left, top + textHeight, std::min(link.x, width), link.y);
+  }
+}
+
+}  // namespace kestro::gui

@@ -1,0 +1,254 @@
+#include "gui/dialogs/main_dialog.h"
+
+#include <wx/button.h>
+#include <wx/dnd.h>
+#include <wx/font.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/translation.h>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/start_up.h"
+#include "device/device_enumeration.h"
+#include "gui/accessibility/accessible_layout.h"
+#include "gui/accessibility/readable_status_line.h"
+#include "gui/accessibility/reading_order.h"
+#include "gui/controls/control_ids.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/layouts/resources.h"
+
+namespace kestro::gui {
+namespace {
+
+namespace ids = main_dialog_ids;
+
+wxTextCtrl& statusLineText(wxWindow& dialog) {
+  auto& text = controlById<wxTextCtrl>(dialog, ids::statusLine);
+  makeStatusLineReadable(text);
+  return text;
+}
+
+// A single file dropped on the window is loaded once the drop is over, so that the camera check's
+// message, if any, does not stall the dragging program. Several files at once are refused.
+class SettingsFileDrop : public wxFileDropTarget {
+ public:
+  explicit SettingsFileDrop(MainDialog& dialog) : dialog_(dialog) {}
+
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+    if (names.size() != 1) {
+      return false;
+    }
+    const std::filesystem::path path = pathFromText(names[0]);
+    dialog_.CallAfter([this, path] { dialog_.openFile(path); });
+    return true;
+  }
+
+ private:
+  MainDialog& dialog_;
+};
+
+}  // namespace
+
+MainDialog::MainDialog()
+    : ResourceDialog(nullptr, "main_dialog", {440, 314}, Readers::describeLater),
+      tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
+      headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
+      statusText_(statusLineText(*this)),
+      statusLine_(statusText_),
+      cameraIndicator_(std::make_unique<CameraIndicator>(
+          *this, statusText_, [this](const std::filesystem::path& file) { openFile(file); })),
+      messages_(*this),
+      fileDialogs_(this),
+      devices_(systemDeviceEnumeration()),
+      cards_(systemCardLocator()) {
+  showHeader();
+  statusLine_.setText(cameraAbsentStatus);
+  image_.reset();
+  addPages();
+  pages_.emplace(SettingsPages{generalPage_->logic(), video1080Page_->logic(),
+                               video720Page_->logic(), photoPage_->logic(),
+                               advancedPage_->logic()});
+  applyStartUpDefaults(*pages_);
+  commands_.emplace(image_, *pages_, statusLine_, messages_, fileDialogs_, *devices_, *cards_);
+  profileCommands_.emplace(image_, *pages_, messages_, fileDialogs_);
+  bindEvents();
+  startEditTracking();
+  // The status line is disabled, so the first control that takes the keyboard is "Load".
+  controlById<wxButton>(*this, ids::loadButton).SetFocus();
+  finishAfterFirstFrame();
+}
+
+void MainDialog::showHeader() {
+  // Title bars and task bars draw the icon at 64 pixels at most; the larger sizes, for task
+  // switchers, come once the window is up.
+  constexpr int titleBarIconSize = 64;
+  SetIcons(applicationIcons(titleBarIconSize));
+  // The layout's 3-point header font is unreadable; keep its face at a size that reads.
+  headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
+  headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
+}
+
+void MainDialog::addPages() {
+  // The General page builds its controls with the window, being the page shown first; every
+  // other page builds them once the window is up and idle, or when it is first shown if that
+  // comes sooner (see SettingsPage::controls).
+  generalPage_ = new GeneralPage(tabControl_);
+  photoPage_ = new PhotoPage(tabControl_);
+  video1080Page_ = new Video1080Page(tabControl_);
+  video720Page_ = new Video720Page(tabControl_);
+  advancedPage_ = new AdvancedPage(tabControl_);
+
+  struct Tab {
+    wxWindow* page;
+    const char* text;
+  };
+  // clang-format off
+  const std::array<Tab, 5> tabs{{
+      // page           tab text
+      {generalPage_,    wxTRANSLATE("General Settings")},
+      {video1080Page_,  wxTRANSLATE("1080P Video Settings")},
+      {video720Page_,   wxTRANSLATE("720P Video Settings")},
+      {photoPage_,      wxTRANSLATE("Photo Settings")},
+      {advancedPage_,   wxTRANSLATE("Advanced Settings")},
+  }};
+  // clang-format on
+  for (const Tab& tab : tabs) {
+    tabControl_.AddPage(tab.page, wxGetTranslation(tab.text));
+  }
+  tabControl_.ChangeSelection(0);
+  // Only once its page is in the tab: GTK moves a page into its tab by taking it out of the window
+  // and putting it back, and would style a page that had its controls all over again.
+  generalPage_->controls();
+}
+
+void MainDialog::bindEvents() {
+  // The page about to be shown gets its controls before the toolkit shows it, so the first frame
+  // that shows the page shows it whole.
+  Bind(
+      wxEVT_NOTEBOOK_PAGE_CHANGING,
+      [this](wxBookCtrlEvent& event) {
+        page(pageForTab(event.GetSelection())).controls();
+        event.Skip();
+      },
+      ids::tabControl);
+  Bind(
+      wxEVT_NOTEBOOK_PAGE_CHANGED,
+      [this](wxBookCtrlEvent& event) { onTabChanged(event.GetSelection()); }, ids::tabControl);
+  // Ctrl+Page Up/Down switch tabs from whatever control has the keyboard, as in any tabbed window;
+  // left to the controls, a slider would take them as moves of its own.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool pageUp = key == WXK_PAGEUP || key == WXK_NUMPAD_PAGEUP;
+    const bool pageDown = key == WXK_PAGEDOWN || key == WXK_NUMPAD_PAGEDOWN;
+    if (event.GetModifiers() == wxMOD_CONTROL && (pageUp || pageDown)) {
+      tabControl_.AdvanceSelection(pageDown);
+      // Once the switch is over: the toolkit and the page move the keyboard as it is shown.
+      CallAfter([this] { enterShownPage(); });
+      return;
+    }
+    event.Skip();
+  });
+  Bind(wxEVT_BUTTON, &MainDialog::onLoad, this, ids::loadButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onGenerate, this, ids::generateButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, ids::aboutButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onSaveProfile, this, ids::saveProfileButton);
+  Bind(wxEVT_BUTTON, &MainDialog::onApplyProfile, this, ids::applyProfileButton);
+  SetDropTarget(new SettingsFileDrop(*this));
+}
+
+void MainDialog::finishAfterFirstFrame() {
+  // Once the window is up, its idle time builds the other pages, in tab order, so that a first
+  // switch to a tab only has to show its page; then it starts watching the camera.
+  std::vector<std::function<void()>> laterSteps;
+  for (const PageId tab : {PageId::video1080, PageId::video720, PageId::photo, PageId::advanced}) {
+    laterSteps.emplace_back([this, tab] { page(tab).controls(); });
+  }
+  laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
+  // What a screen reader is told about the first screen, and the logo for high-density screens
+  // (the layout's own logo is the one at scale 1), right after the first frame and before input.
+  std::vector<std::function<void()>> firstSteps{[this] {
+    describeForReaders(*this, "main_dialog");
+    describeForReaders(generalPage_->controls(), "general_page");
+    controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoBitmap());
+  }};
+  laterSteps.emplace_back([this] { cameraIndicator_->startWatching(); });
+  afterFirstFrame_.emplace(*this, std::move(laterSteps), std::move(firstSteps));
+}
+
+// After a switch of tabs by the keyboard the keyboard is on the page shown, where Tab would enter
+// it. The toolkit leaves it outside when it was there, and the page's own focus handling would
+// put it on a group's first button even when another is checked.
+void MainDialog::enterShownPage() {
+  wxWindow* shown = tabControl_.GetCurrentPage();
+  if (shown == nullptr) {
+    return;
+  }
+  wxWindow* focus = FindFocus();
+  const auto* button = dynamic_cast<const wxRadioButton*>(focus);
+  const bool onPage = focus != nullptr && shown->IsDescendant(focus);
+  if (!onPage || (button != nullptr && !button->GetValue())) {
+    if (wxWindow* stop = firstStop(*shown)) {
+      stop->SetFocus();
+    }
+  }
+}
+
+void MainDialog::onTabChanged(int selection) {
+  const PageId wanted = pageForTab(selection);
+  page(wanted).controls();
+  if (tabControl_.GetSelection() != static_cast<int>(wanted)) {
+    tabControl_.ChangeSelection(static_cast<size_t>(wanted));
+  }
+}
+
+SettingsPage& MainDialog::page(PageId which) {
+  switch (which) {
+    case PageId::video1080:
+      return *video1080Page_;
+    case PageId::video720:
+      return *video720Page_;
+    case PageId::photo:
+      return *photoPage_;
+    case PageId::advanced:
+      return *advancedPage_;
+    case PageId::general:
+      break;
+  }
+  return *generalPage_;
+}
+
+void MainDialog::onLoad(wxCommandEvent&) {
+  if (edits_->mayDiscard() && commands_->onLoad()) {
+    afterLoad();
+  }
+}
+
+void MainDialog::onGenerate(wxCommandEvent&) {
+  afterSave(commands_->onGenerate(), true);
+}
+
+void MainDialog::openFile(const std::filesystem::path& path) {
+  if (edits_->mayDiscard() && commands_->openFile(path)) {
+    afterLoad();
+  }
+}
+
+void MainDialog::onSaveProfile(wxCommandEvent&) {
+  afterSave(profileCommands_->onSaveProfile(), false);
+}
+
+void MainDialog::onApplyProfile(wxCommandEvent&) {
+  profileCommands_->onApplyProfile();
+  edits_->refresh();
+}
+
+void MainDialog::onAbout(wxCommandEvent&) {
+  AboutDialog about(this);
+  about.ShowModal();
+}
+
+}  // namespace kestro::gui
