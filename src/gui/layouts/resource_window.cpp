@@ -44,10 +44,10 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
-  // Laid out at once, in the room its parent has for it, so that the reading order and the
-  // descriptions below see the controls where they stand.
+  // Laid out at once, so that the reading order and the descriptions below see the controls
+  // where they stand; the page keeps its controls top left, whatever room its tab gives it later.
   finishPageLayout(*this);
-  SetSize(parent->GetClientSize());
+  SetSize(GetBestSize());
   Layout();
   putInReadingOrder(*this);
   if (readers == Readers::describeNow) {
