@@ -16,8 +16,7 @@
 #include "gui/pages/advanced_page.h"
 #include "gui/pages/general_page.h"
 #include "gui/pages/photo_page.h"
-#include "gui/pages/video1080_page.h"
-#include "gui/pages/video720_page.h"
+#include "gui/pages/video_page.h"
 
 namespace kestro::test {
 

@@ -24,8 +24,7 @@
 #include "gui/pages/general_page.h"
 #include "gui/pages/photo_page.h"
 #include "gui/pages/settings_page.h"
-#include "gui/pages/video1080_page.h"
-#include "gui/pages/video720_page.h"
+#include "gui/pages/video_page.h"
 #include "gui/startup/after_first_frame.h"
 #include "settings/settings_image.h"
 
