@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gui/layouts/change_mark.h"
+#include "gui/layouts/moved_control.h"
 #include "gui/layouts/tick_labels_sizer.h"
 
 namespace kestro::gui {
@@ -40,7 +41,7 @@ void moveBesideTheirBoxes(wxWindow& page) {
   for (wxStaticBox* box : boxes) {
     const wxWindowList framed = box->GetChildren();
     for (wxWindow* control : framed) {
-      control->Reparent(&page);
+      moveOnto(*control, page);
     }
   }
 }
