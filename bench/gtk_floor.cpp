@@ -3,10 +3,11 @@
 // logo from the same artwork, the header, the read-only status line and the camera indicator's
 // empty text beside it, the five tabs of which only General is filled, its framed groups with
 // their radio buttons and each group's hidden no-choice button, the language list, the date and
-// time pickers built of the parts wx builds them of on GTK with "Now" beside them, the clock's
-// check box, the five buttons with the keyboard on "Load" and the three of the edits under them)
-// and takes the same start-up measures as the tool: no OpenGL probe, the theme's pre-rendered
-// radio marks. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
+// time pickers built of the parts wx builds them of on GTK with "Now" beside them and the clock's
+// check box under them, the five buttons with the keyboard on "Load" and the three of the edits
+// under them) and takes the same start-up measures as the tool: no OpenGL probe, the theme's
+// pre-rendered radio marks. The page is laid out by GTK's own boxes and grids, as the tool's
+// sizers lay it out. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
 #include <gtk/gtk.h>
 
 #include <array>
@@ -51,34 +52,50 @@ void put(GtkWidget* fixed, GtkWidget* child, const DialogUnits& units, Place pla
   gtk_fixed_put(GTK_FIXED(fixed), child, units.x(place.x), units.y(place.y));
 }
 
-void putFrame(GtkWidget* page, const DialogUnits& units, const char* label, Place place) {
-  put(page, gtk_frame_new(label), units, place);
+// A framed group, its controls in a grid inside, spaced as the page's sizers space them; it is
+// packed into its column of the page.
+GtkWidget* frameIn(GtkWidget* column, const DialogUnits& units, const char* label) {
+  GtkWidget* frame = gtk_frame_new(label);
+  GtkWidget* grid = gtk_grid_new();
+  gtk_grid_set_column_spacing(GTK_GRID(grid), static_cast<guint>(units.x(4)));
+  gtk_grid_set_row_spacing(GTK_GRID(grid), static_cast<guint>(units.y(3)));
+  g_object_set(grid, "margin", units.x(3), nullptr);
+  gtk_container_add(GTK_CONTAINER(frame), grid);
+  gtk_box_pack_start(GTK_BOX(column), frame, FALSE, FALSE, 0);
+  return grid;
 }
 
-struct Choice {
-  const char* label;
-  Place place;
-};
-
-// A radio group with its start-up choice, ended by a hidden button that lets a program show no
-// choice.
+// A framed radio group with its start-up choice, `across` choices to a row, ended by a hidden
+// button that lets a program show no choice. The choices of one column of frames share one width.
 template <std::size_t count>
-void putRadioGroup(GtkWidget* page, const DialogUnits& units,
-                   const std::array<Choice, count>& choices, std::size_t chosen = 0) {
+void addRadioGroup(GtkWidget* column, GtkSizeGroup* choiceWidth, const DialogUnits& units,
+                   const char* label, const std::array<const char*, count>& choices,
+                   int across, std::size_t chosen = 0) {
+  GtkWidget* grid = frameIn(column, units, label);
   GSList* group = nullptr;
   GtkWidget* start = nullptr;
-  for (const Choice& choice : choices) {
-    GtkWidget* button = gtk_radio_button_new_with_label(group, choice.label);
+  int index = 0;
+  for (const char* choice : choices) {
+    GtkWidget* button = gtk_radio_button_new_with_label(group, choice);
     group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(button));
-    put(page, button, units, choice.place);
-    if (&choice == &choices[chosen]) {
+    gtk_size_group_add_widget(choiceWidth, button);
+    gtk_grid_attach(GTK_GRID(grid), button, index % across, index / across, 1, 1);
+    if (static_cast<std::size_t>(index) == chosen) {
       start = button;
     }
+    ++index;
   }
   GtkWidget* none = gtk_radio_button_new_with_label(group, "");
   gtk_widget_set_no_show_all(none, TRUE);
-  gtk_fixed_put(GTK_FIXED(page), none, 0, 0);
+  gtk_grid_attach(GTK_GRID(grid), none, 0, index / across + 1, 1, 1);
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(start), TRUE);
+}
+
+// One column of frames on the page, spaced as the page's sizers space them.
+GtkWidget* pageColumn(GtkWidget* page, const DialogUnits& units) {
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, units.y(4));
+  gtk_box_pack_start(GTK_BOX(page), column, FALSE, FALSE, 0);
+  return column;
 }
 
 // wx builds its date picker on GTK of a text field and a button that drops a calendar down, and
@@ -97,61 +114,56 @@ GtkWidget* pickerRow(const char* format) {
   return box;
 }
 
-void putDatePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+GtkWidget* datePicker(const DialogUnits& units) {
   GtkWidget* box = pickerRow("%m/%d/%Y");
   GtkWidget* button = gtk_button_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_BUTTON);
   gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);
-  put(page, box, units, place);
+  gtk_widget_set_size_request(box, units.x(118), -1);
+  return box;
 }
 
-void putTimePicker(GtkWidget* page, const DialogUnits& units, Place place) {
+GtkWidget* timePicker() {
   GtkWidget* box = pickerRow("%H:%M:%S");
   GtkWidget* arrows = gtk_spin_button_new_with_range(0, 100, 1);
   gtk_entry_set_width_chars(GTK_ENTRY(arrows), 0);
   gtk_box_pack_start(GTK_BOX(box), arrows, FALSE, FALSE, 0);
-  put(page, box, units, place);
+  return box;
 }
 
 GtkWidget* generalPage(const DialogUnits& units) {
-  GtkWidget* page = gtk_fixed_new();
-  putFrame(page, units, "Language", {7, 3, 133, 27});
+  GtkWidget* page = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, units.x(6));
+  g_object_set(page, "margin", units.x(6), nullptr);
+  GtkWidget* left = pageColumn(page, units);
+  GtkSizeGroup* leftChoices = gtk_size_group_new(GTK_SIZE_GROUP_HORIZONTAL);
   GtkWidget* languages = gtk_combo_box_text_new();
   for (const char* name : {"English", "France", "Espana", "Portuguesa", "Deutschland", "Italy",
                            "S Chinese", "T Chinese", "Russian", "Japanese"}) {
     gtk_combo_box_text_append_text(GTK_COMBO_BOX_TEXT(languages), name);
   }
   gtk_combo_box_set_active(GTK_COMBO_BOX(languages), 0);
-  put(page, languages, units, {14, 12, 72, 12});
-  putFrame(page, units, "Date Setting", {7, 35, 168, 55});
-  putDatePicker(page, units, {14, 46, 118, 16});
-  putTimePicker(page, units, {14, 67, 117, 16});
-  put(page, gtk_button_new_with_label("Now"), units, {136, 46, 34, 16});
-  putFrame(page, units, "Light Frequency", {180, 67, 125, 27});
-  putRadioGroup<2>(page, units, {{{"50Hz", {188, 78, 30, 10}}, {"60Hz", {228, 78, 33, 10}}}});
-  putFrame(page, units, "Auto Power Off", {7, 127, 133, 42});
-  putRadioGroup<5>(page, units,
-                   {{{"OFF", {14, 139, 28, 10}},
-                     {"30s", {59, 139, 28, 10}},
-                     {"45s", {103, 139, 28, 10}},
-                     {"1Min", {14, 153, 28, 10}},
-                     {"2Min", {59, 153, 28, 10}}}},
-                   1);
-  putFrame(page, units, "TV Mode", {180, 100, 125, 27});
-  putRadioGroup<2>(page, units, {{{"NTSC", {186, 113, 30, 10}}, {"PAL", {224, 113, 28, 10}}}});
-  putFrame(page, units, "Power On Auto Recording", {7, 95, 133, 27});
-  putRadioGroup<2>(page, units, {{{"ON", {15, 107, 21, 10}}, {"OFF", {55, 107, 29, 10}}}});
-  putFrame(page, units, "Video Type", {180, 3, 125, 27});
-  putRadioGroup<3>(
-      page, units,
-      {{{"MOV", {188, 14, 29, 10}}, {"AVI", {228, 14, 29, 10}}, {"MP4", {266, 14, 29, 10}}}});
-  putFrame(page, units, "Image Flip", {180, 35, 125, 27});
-  putRadioGroup<2>(page, units, {{{"OFF", {188, 46, 29, 10}}, {"ON", {228, 46, 26, 10}}}});
-  putFrame(page, units, "Date Format", {180, 132, 125, 27});
-  putRadioGroup<3>(
-      page, units,
-      {{{"YMD", {186, 144, 30, 10}}, {"MDY", {224, 144, 30, 10}}, {"DMY", {256, 144, 30, 10}}}});
-  put(page, gtk_check_button_new_with_label("Set the clock when writing"), units,
-      {180, 164, 125, 10});
+  gtk_widget_set_size_request(languages, units.x(72), -1);
+  gtk_widget_set_halign(languages, GTK_ALIGN_START);
+  gtk_grid_attach(GTK_GRID(frameIn(left, units, "Language")), languages, 0, 0, 1, 1);
+  GtkWidget* clock = frameIn(left, units, "Date Setting");
+  gtk_grid_attach(GTK_GRID(clock), datePicker(units), 0, 0, 1, 1);
+  GtkWidget* now = gtk_button_new_with_label("Now");
+  gtk_widget_set_valign(now, GTK_ALIGN_CENTER);
+  gtk_grid_attach(GTK_GRID(clock), now, 1, 0, 1, 1);
+  gtk_grid_attach(GTK_GRID(clock), timePicker(), 0, 1, 1, 1);
+  gtk_grid_attach(GTK_GRID(clock), gtk_check_button_new_with_label("Set the clock when writing"),
+                  0, 2, 2, 1);
+  addRadioGroup<2>(left, leftChoices, units, "Power On Auto Recording", {"ON", "OFF"}, 2);
+  addRadioGroup<5>(left, leftChoices, units, "Auto Power Off",
+                   {"OFF", "30s", "45s", "1Min", "2Min"}, 3, 1);
+  GtkWidget* right = pageColumn(page, units);
+  GtkSizeGroup* rightChoices = gtk_size_group_new(GTK_SIZE_GROUP_HORIZONTAL);
+  addRadioGroup<3>(right, rightChoices, units, "Video Type", {"MOV", "AVI", "MP4"}, 3);
+  addRadioGroup<2>(right, rightChoices, units, "Image Flip", {"OFF", "ON"}, 2);
+  addRadioGroup<2>(right, rightChoices, units, "Light Frequency", {"50Hz", "60Hz"}, 2);
+  addRadioGroup<2>(right, rightChoices, units, "TV Mode", {"NTSC", "PAL"}, 2);
+  addRadioGroup<3>(right, rightChoices, units, "Date Format", {"YMD", "MDY", "DMY"}, 3);
+  g_object_unref(leftChoices);
+  g_object_unref(rightChoices);
   return page;
 }
 

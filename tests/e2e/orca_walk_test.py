@@ -66,6 +66,7 @@ WALK = [
     ('Tab', ['Date Setting panel.', 'Date text.', '07/14/2021 selected.']),
     ('Tab', ['Time text.', '09:41:05 selected.']),
     ('Tab', ['Now push button.', "Set the date and time to this computer's clock."]),
+    ('Tab', ['Set the clock when writing check box not checked.']),
     ('Tab', ['Power On Auto Recording.', 'OFF.', 'selected radio button', '2 of 2.']),
     ('Tab', ['Auto Power Off.', '1Min.', 'selected radio button', '4 of 5.']),
     ('Tab', ['Video Type.', 'MP4.', 'selected radio button', '3 of 3.']),
@@ -81,7 +82,6 @@ WALK = [
     ]),
     ('Right', ['DMY.', 'selected radio button', '3 of 3.']),
     ('KP_Enter', ['Date Format.', 'DMY radio button.', 'selected.', '3 of 3.']),
-    ('Tab', ['Set the clock when writing check box not checked.']),
     ('ctrl+Next', [
         '1080P Video Settings page tab.', '2 of 5.', 'Movie Quality.', 'Normal.',
         'selected radio button', '2 of 3.',

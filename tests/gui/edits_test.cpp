@@ -115,8 +115,31 @@ std::vector<wxString> markedTitles(wxWindow& page) {
   return marked;
 }
 
+// Where every control of a page stands.
+std::vector<wxRect> placesOn(wxWindow& page) {
+  std::vector<wxRect> places;
+  for (wxWindow* child : page.GetChildren()) {
+    places.push_back(child->GetRect());
+  }
+  return places;
+}
+
+// A marked title shows whole where it stood before: a box's title within the box, a caption within
+// its own size.
+void expectWholeTitles(wxWindow& page) {
+  for (wxWindow* child : page.GetChildren()) {
+    if (!child->GetLabel().EndsWith(mark)) {
+      continue;
+    }
+    const int needed = dynamic_cast<wxStaticBox*>(child) != nullptr
+                           ? child->GetBestSize().x
+                           : child->GetTextExtent(child->GetLabel()).x;
+    EXPECT_GE(child->GetSize().x, needed) << child->GetLabel();
+  }
+}
+
 // An edit on every page, each made as the user makes it, marks its setting and counts on its tab
-// only; undoing it by hand takes both away again.
+// only, and moves nothing on the page; undoing it by hand takes both away again.
 TEST(Edits, MarksAndTabCountsFollowEditsOnEveryPage) {
   ShownMainDialog main;
   EXPECT_EQ(tabTitles(main), plainTitles);
@@ -159,8 +182,11 @@ TEST(Edits, MarksAndTabCountsFollowEditsOnEveryPage) {
   for (const Case& c : cases) {
     main.selectTab(c.tab);
     wxWindow& page = main.pageControls(c.tab);
+    const std::vector<wxRect> places = placesOn(page);
     c.edit();
     pump();
+    EXPECT_EQ(placesOn(page), places) << c.title;
+    expectWholeTitles(page);
     std::vector<wxString> expectedTitles = plainTitles;
     expectedTitles[static_cast<size_t>(c.tab)] += " (1)";
     EXPECT_EQ(tabTitles(main), expectedTitles) << c.title;

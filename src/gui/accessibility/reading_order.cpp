@@ -107,10 +107,15 @@ void putInReadingOrder(wxWindow& page) {
   if (blocks.empty()) {
     return;
   }
-  const int middle = page.GetClientSize().GetWidth() / 2;
-  const auto place = [middle](const Block& block) {
+  // The boxes of a column share one width, so the left column ends where the block that ends
+  // first ends; a block that starts beyond it stands in the right column.
+  int leftColumnEnd = blocks.front().rect().GetRight();
+  for (const Block& block : blocks) {
+    leftColumnEnd = std::min(leftColumnEnd, block.rect().GetRight());
+  }
+  const auto place = [leftColumnEnd](const Block& block) {
     const wxRect rect = block.rect();
-    return std::tuple{rect.GetLeft() >= middle, rect.GetTop(), rect.GetLeft()};
+    return std::tuple{rect.GetLeft() > leftColumnEnd, rect.GetTop(), rect.GetLeft()};
   };
   std::stable_sort(blocks.begin(), blocks.end(),
                    [&place](const Block& a, const Block& b) { return place(a) < place(b); });

@@ -5,6 +5,18 @@
 #include "gui/controls/control_by_id.h"
 
 namespace kestro::gui {
+namespace {
+
+// GTK marks the positions between the ends only; the ends are marked here, as Windows marks them.
+void markTicks(wxSlider& slider, int frequency) {
+  slider.SetTickFreq(frequency);
+  if (frequency > 0) {
+    slider.SetTick(slider.GetMin());
+    slider.SetTick(slider.GetMax());
+  }
+}
+
+}  // namespace
 
 void WxSliderControl::setRange(int minimum, int maximum, bool) {
   if (slider_ == nullptr) {
@@ -21,7 +33,7 @@ void WxSliderControl::setTicFreq(int frequency) {
     keptTickFrequency_ = frequency;
     return;
   }
-  slider_->SetTickFreq(frequency);
+  markTicks(*slider_, frequency);
 }
 
 // A loaded value may lie anywhere; clamping here keeps the nearest-end rule whatever the toolkit
@@ -44,7 +56,7 @@ int WxSliderControl::getPos() const {
 void WxSliderControl::attach(wxWindow& controls) {
   slider_ = &controlById<wxSlider>(controls, controlId_);
   slider_->SetRange(keptMinimum_, keptMaximum_);
-  slider_->SetTickFreq(keptTickFrequency_);
+  markTicks(*slider_, keptTickFrequency_);
   slider_->SetValue(keptPosition_);
 }
 

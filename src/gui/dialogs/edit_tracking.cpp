@@ -16,12 +16,10 @@
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/discard_dialog.h"
 #include "gui/dialogs/setting_titles.h"
+#include "gui/layouts/change_mark.h"
 
 namespace kestro::gui {
 namespace {
-
-// Seen in light and dark themes alike: it is drawn in the label's own colour.
-const wxString markText = L" \u25CF";
 
 int sliderId(AdvancedSlider slider) {
   switch (slider) {
@@ -225,12 +223,9 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
         // The mark is for the eye; a reader hears the change in the control's description.
         keepTitleReadingAs(*title, entry->second);
       }
-      const wxString label = changed ? entry->second + markText : entry->second;
+      const wxString label = changed ? entry->second + changeMark : entry->second;
       if (title->GetLabel() != label) {
         title->SetLabel(label);
-        if (key.kind == KeyKind::slider) {
-          title->SetSize(title->GetTextExtent(label).x, title->GetSize().y);
-        }
       }
     }
     const wxString description = changed ? wxString::Format(_("Changed: the loaded file has %s."),

@@ -15,8 +15,9 @@ wxWindow& SettingsPage::controls() {
   if (controls_ == nullptr) {
     controls_ = new ResourcePanel(this, layoutName_, readers_);
     GetSizer()->Add(controls_, 1, wxEXPAND);
-    Layout();
     attach(*controls_);
+    // Once more now that the lists hold their items, which may widen them.
+    Layout();
   }
   return *controls_;
 }
