@@ -1,6 +1,8 @@
+// windows.h first: the security headers build on it.
+#include <windows.h>
+
 #include <aclapi.h>
 #include <sddl.h>
-#include <windows.h>
 
 #include <random>
 #include <string>
