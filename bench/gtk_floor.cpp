@@ -69,8 +69,8 @@ GtkWidget* frameIn(GtkWidget* column, const DialogUnits& units, const char* labe
 // button that lets a program show no choice. The choices of one column of frames share one width.
 template <std::size_t count>
 void addRadioGroup(GtkWidget* column, GtkSizeGroup* choiceWidth, const DialogUnits& units,
-                   const char* label, const std::array<const char*, count>& choices,
-                   int across, std::size_t chosen = 0) {
+                   const char* label, const std::array<const char*, count>& choices, int across,
+                   std::size_t chosen = 0) {
   GtkWidget* grid = frameIn(column, units, label);
   GSList* group = nullptr;
   GtkWidget* start = nullptr;
@@ -150,8 +150,8 @@ GtkWidget* generalPage(const DialogUnits& units) {
   gtk_widget_set_valign(now, GTK_ALIGN_CENTER);
   gtk_grid_attach(GTK_GRID(clock), now, 1, 0, 1, 1);
   gtk_grid_attach(GTK_GRID(clock), timePicker(), 0, 1, 1, 1);
-  gtk_grid_attach(GTK_GRID(clock), gtk_check_button_new_with_label("Set the clock when writing"),
-                  0, 2, 2, 1);
+  gtk_grid_attach(GTK_GRID(clock), gtk_check_button_new_with_label("Set the clock when writing"), 0,
+                  2, 2, 1);
   addRadioGroup<2>(left, leftChoices, units, "Power On Auto Recording", {"ON", "OFF"}, 2);
   addRadioGroup<5>(left, leftChoices, units, "Auto Power Off",
                    {"OFF", "30s", "45s", "1Min", "2Min"}, 3, 1);

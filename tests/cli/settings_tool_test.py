@@ -380,14 +380,14 @@ class KeptCopiesAndCards(Folder):
                     self.assertTrue(link.is_symlink())
             link.unlink()
 
-    def test_json_escapes_del_as_text_shows_it_as_a_question_mark(self):
+    def test_json_escapes_del_as_the_text_escapes_it(self):
         path = self.write("del.bin", sf.whole_file(firmware=b"V1\x7f0"))
         shown = run("show", path, "--json")
         self.assertEqual(shown.returncode, 0)
         self.assertNotIn("\x7f", shown.stdout)
         self.assertIn('"firmware": "V1\\u007f0"', shown.stdout)
         self.assertEqual(json.loads(shown.stdout)["firmware"], "V1\x7f0")
-        self.assertIn("V1?0", run("show", path).stdout)
+        self.assertIn("V1\\x7F0", run("show", path).stdout)
 
     def test_apply_does_not_write_the_profile_it_applies(self):
         profile = self.write("p.json", '{"video1080.audio": "ON"}'.ljust(380))

@@ -28,7 +28,7 @@ not_kept() { echo "$1 was saved, but the file it replaced could not be kept firs
 if [[ ${2:-} == --no-room ]]; then
   dir=$3
   mount -t tmpfs -o size=64k tmpfs "$dir" || exit 2
-  mkdir -p -m 0700 "$dir/state/kestro-config/replaced"
+  mkdir -p "$dir/state/kestro-config" && mkdir -m 0700 "$dir/state/kestro-config/replaced"
   settings >"$dir/DIRUVAVER.bin"
   # Fill the disk, then free exactly one block: room for the new file or for the copy.
   dd if=/dev/zero of="$dir/filler" bs=4096 2>/dev/null
@@ -103,9 +103,11 @@ hostile_home() {
   verdict "root with another user's HOME: $label" "${problems[@]}"
 }
 hostile_home fresh-home ':'
+# shellcheck disable=SC2016 # the layout's script expands its own arguments
 hostile_home linked-folder 'mkdir -p "$1/.local/state/kestro-config" &&
   ln -s "$2" "$1/.local/state/kestro-config/replaced"'
 # Every name of the next few seconds, each a link to a file of the user's choosing.
+# shellcheck disable=SC2016 # the layout's script expands its own arguments
 hostile_home planted-names 'mkdir -p "$1/.local/state/kestro-config/replaced" && python3 -c "
 import datetime, os, sys
 now = datetime.datetime.now(datetime.timezone.utc)
@@ -158,8 +160,8 @@ verdict "a folder flush that fails after the rename is a save that happened" "${
 dir=$work/rename
 mkdir "$dir"
 settings >"$dir/DIRUVAVER.bin"
-rm -rf "$copies" && mkdir -p -m 0700 "$copies"
-for i in $(seq 0 99); do touch "$copies/$(printf '2020-01-01_00-00-%02d.%03dZ_DIRUVAVER.bin' $((i % 60)) $i)"; done
+rm -rf "$copies" && mkdir -p "$(dirname "$copies")" && mkdir -m 0700 "$copies"
+for i in $(seq 0 99); do touch "$copies/$(printf '2020-01-01_00-00-%02d.%03dZ_DIRUVAVER.bin' $((i % 60)) "$i")"; done
 before=$(ls "$copies")
 problems=()
 save "$dir/DIRUVAVER.bin" on_folder "$dir" rename,renameat,renameat2

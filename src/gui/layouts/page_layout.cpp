@@ -103,8 +103,7 @@ void keepRoomForMarks(wxSizer& pageSizer, const std::set<wxWindow*>& positionLab
   forEachItem(pageSizer, [&positionLabels](wxSizerItem& item) {
     if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(item.GetSizer())) {
       wxStaticBox& box = *boxSizer->GetStaticBox();
-      boxSizer->SetMinSize(
-          wxSize(box.GetBestSize().x + box.GetTextExtent(changeMark).x, -1));
+      boxSizer->SetMinSize(wxSize(box.GetBestSize().x + box.GetTextExtent(changeMark).x, -1));
       return;
     }
     auto* caption = dynamic_cast<wxStaticText*>(item.GetWindow());
