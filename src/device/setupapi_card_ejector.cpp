@@ -17,6 +17,7 @@
 #include "device/eject_vetoes.h"
 #include "device/setupapi_storage.h"
 #include "device/windows_volumes.h"
+#include "windows/system_text.h"
 
 // The card ejected as the system's "safely remove" does: each of the camera's volumes is
 // flushed, locked and dismounted, and with the locks held the configuration manager is asked to
@@ -32,32 +33,6 @@ struct HandleRelease {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using Handle = std::unique_ptr<void, HandleRelease>;
-
-std::string utf8(const std::wstring& wide) {
-  if (wide.empty()) {
-    return {};
-  }
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
-
-// The system's own text for an error code.
-std::string systemText(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring wide(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n')) {
-    wide.pop_back();
-  }
-  return utf8(wide);
-}
 
 EjectStatus statusOfError(DWORD error) {
   switch (error) {
@@ -140,6 +115,7 @@ class ConfigManagerCardEjector : public CardEjector {
     std::vector<Handle> locks;
     for (const std::filesystem::path& path : paths) {
       if (std::optional<EjectOutcome> refused = lockVolume(path, locks)) {
+        refused->cardFolders = paths;
         return *refused;
       }
     }
