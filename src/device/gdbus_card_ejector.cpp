@@ -207,18 +207,19 @@ std::string shellQuoted(const std::string& text) {
 }
 
 // Without UDisks, what root would type instead.
-std::vector<std::string> manualCommands(const std::vector<DeviceNumber>& devices) {
+std::vector<std::string> manualCommands(const std::vector<fs::path>& folders) {
   std::vector<std::string> commands;
-  if (const std::optional<std::string> mountInfo = readMountInfo("/proc/self/mountinfo")) {
-    for (const fs::path& folder : mountFolders(*mountInfo, devices)) {
-      commands.push_back("umount " + shellQuoted(folder.string()));
-    }
+  for (const fs::path& folder : folders) {
+    commands.push_back("umount " + shellQuoted(folder.string()));
   }
   return commands;
 }
 
 EjectOutcome ejectDevices(const std::vector<DeviceNumber>& devices) {
   EjectOutcome outcome;
+  if (const std::optional<std::string> mountInfo = readMountInfo("/proc/self/mountinfo")) {
+    outcome.cardFolders = mountFolders(*mountInfo, devices);
+  }
   Failure failure;
   std::optional<Connection> connection = connectToSystemBus(failure);
   std::optional<Objects> objects;
@@ -229,7 +230,7 @@ EjectOutcome ejectDevices(const std::vector<DeviceNumber>& devices) {
     outcome.status = failure.status;
     outcome.detail = failure.detail;
     if (failure.status == EjectStatus::noService) {
-      outcome.commands = manualCommands(devices);
+      outcome.commands = manualCommands(outcome.cardFolders);
     }
     return outcome;
   }

@@ -129,12 +129,13 @@ class ConfigManagerCardEjector : public CardEjector {
     const CONFIGRET result = CM_Request_Device_EjectW(device, &veto, vetoName.data(),
                                                       static_cast<ULONG>(vetoName.size()), 0);
     if (result == CR_SUCCESS && veto == PNP_VetoTypeUnknown) {
-      return {EjectStatus::ejected, paths, true, {}, {}, {}};
+      return {EjectStatus::ejected, paths, true, {}, {}, {}, paths};
     }
     EjectOutcome outcome;
+    outcome.cardFolders = paths;
     outcome.status = result == CR_ACCESS_DENIED ? EjectStatus::notPermitted
                                                 : ejectStatusOfVeto(static_cast<int>(veto));
-    const std::string named = utf8(vetoName.data());
+    const std::string named = utf8Text(vetoName.data());
     if (outcome.status == EjectStatus::busy && !named.empty()) {
       outcome.holders.push_back(named);
     } else {
