@@ -21,7 +21,10 @@
 
 // The card ejected as the system's "safely remove" does: each of the camera's volumes is
 // flushed, locked and dismounted, and with the locks held the configuration manager is asked to
-// eject the camera's USB device, which the system may veto.
+// eject the camera's USB device, which the system may veto. The request is looked up when it is
+// needed, not imported: a system without it (wine has none in cfgmgr32.dll, and setupapi.dll's
+// answers success without doing anything) is told apart before any volume is touched, where
+// an import would stop the program at the call.
 
 namespace kestro {
 namespace {
@@ -99,6 +102,19 @@ std::wstring wide(std::string_view ascii) {
   return std::wstring(ascii.begin(), ascii.end());
 }
 
+using EjectRequest = CONFIGRET(WINAPI*)(DEVINST, PPNP_VETO_TYPE, LPWSTR, ULONG, ULONG);
+
+// The configuration manager's safe-removal request, when this system has one.
+EjectRequest ejectRequest() {
+  const HMODULE manager = GetModuleHandleW(L"cfgmgr32.dll");
+  if (manager == nullptr) {
+    return nullptr;
+  }
+  // The request's type is the one cfgmgr32.h declares; GetProcAddress knows only FARPROC.
+  return reinterpret_cast<EjectRequest>(
+      reinterpret_cast<void (*)()>(GetProcAddress(manager, "CM_Request_Device_EjectW")));
+}
+
 bool startsWithUsb(const std::string& id) {
   constexpr std::string_view prefix = "USB\\";
   return id.size() > prefix.size() &&
@@ -112,6 +128,11 @@ class ConfigManagerCardEjector : public CardEjector {
   EjectOutcome ejectDeviceCard(std::string_view instanceId) override {
     const std::vector<std::filesystem::path> paths =
         cardVolumePaths(instanceId, presentDisks(), presentVolumes());
+    const EjectRequest request = ejectRequest();
+    if (request == nullptr) {
+      return {EjectStatus::notSupported, {}, false, {}, {},
+              "The system has no safe-removal request for devices.", paths};
+    }
     std::vector<Handle> locks;
     for (const std::filesystem::path& path : paths) {
       if (std::optional<EjectOutcome> refused = lockVolume(path, locks)) {
@@ -121,13 +142,17 @@ class ConfigManagerCardEjector : public CardEjector {
     }
     DEVINST device = 0;
     std::wstring id = wide(instanceId);
-    if (CM_Locate_DevNodeW(&device, id.data(), CM_LOCATE_DEVNODE_NORMAL) != CR_SUCCESS) {
-      return {EjectStatus::noCard, {}, false, {}, {}, {}};
+    const CONFIGRET located = CM_Locate_DevNodeW(&device, id.data(), CM_LOCATE_DEVNODE_NORMAL);
+    if (located != CR_SUCCESS) {
+      return {EjectStatus::noCard, {}, false, {}, {},
+              "The system has no device by the camera's ID to remove (code " +
+                  std::to_string(static_cast<unsigned>(located)) + ").",
+              paths};
     }
     PNP_VETO_TYPE veto = PNP_VetoTypeUnknown;
     std::array<wchar_t, MAX_PATH> vetoName{};
-    const CONFIGRET result = CM_Request_Device_EjectW(device, &veto, vetoName.data(),
-                                                      static_cast<ULONG>(vetoName.size()), 0);
+    const CONFIGRET result =
+        request(device, &veto, vetoName.data(), static_cast<ULONG>(vetoName.size()), 0);
     if (result == CR_SUCCESS && veto == PNP_VetoTypeUnknown) {
       return {EjectStatus::ejected, paths, true, {}, {}, {}, paths};
     }
