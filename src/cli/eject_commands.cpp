@@ -65,8 +65,7 @@ int ejectCommand(const fs::path& mountOrFile, bool json, std::ostream& out, std:
     outcome = ejector->ejectCardHolding(mountOrFile);
   }
   if (json) {
-    out << ejectJson(outcome).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-        << "\n";
+    out << ejectJson(outcome).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   } else {
     reportEject(outcome, out, err);
   }

@@ -130,8 +130,13 @@ class ConfigManagerCardEjector : public CardEjector {
         cardVolumePaths(instanceId, presentDisks(), presentVolumes());
     const EjectRequest request = ejectRequest();
     if (request == nullptr) {
-      return {EjectStatus::notSupported, {}, false, {}, {},
-              "The system has no safe-removal request for devices.", paths};
+      return {EjectStatus::notSupported,
+              {},
+              false,
+              {},
+              {},
+              "The system has no safe-removal request for devices.",
+              paths};
     }
     std::vector<Handle> locks;
     for (const std::filesystem::path& path : paths) {
@@ -144,7 +149,11 @@ class ConfigManagerCardEjector : public CardEjector {
     std::wstring id = wide(instanceId);
     const CONFIGRET located = CM_Locate_DevNodeW(&device, id.data(), CM_LOCATE_DEVNODE_NORMAL);
     if (located != CR_SUCCESS) {
-      return {EjectStatus::noCard, {}, false, {}, {},
+      return {EjectStatus::noCard,
+              {},
+              false,
+              {},
+              {},
               "The system has no device by the camera's ID to remove (code " +
                   std::to_string(static_cast<unsigned>(located)) + ").",
               paths};

@@ -27,8 +27,8 @@ class SimulatedCamera {
  public:
   SimulatedCamera() {
     HKEY key = nullptr;
-    plugged_ = RegCreateKeyExW(HKEY_LOCAL_MACHINE, cameraKey, 0, nullptr, 0, KEY_SET_VALUE,
-                               nullptr, &key, nullptr) == ERROR_SUCCESS;
+    plugged_ = RegCreateKeyExW(HKEY_LOCAL_MACHINE, cameraKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                               &key, nullptr) == ERROR_SUCCESS;
     if (!plugged_) {
       return;
     }

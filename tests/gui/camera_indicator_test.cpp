@@ -36,9 +36,9 @@ void saveTop(wxWindow& dialog, const char* name) {
   const double scale = dialog.GetContentScaleFactor();
   const wxRect area = dialog.GetScreenRect();
   const auto pixels = [scale](int logical) { return static_cast<int>(logical * scale); };
-  const wxString command = wxString::Format(
-      "import -window root -crop %dx%d+%d+%d %s/%s.png", pixels(area.GetWidth()),
-      pixels(area.GetHeight() / 4), pixels(area.GetX()), pixels(area.GetY()), folder, name);
+  const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png",
+                                            pixels(area.GetWidth()), pixels(area.GetHeight() / 4),
+                                            pixels(area.GetX()), pixels(area.GetY()), folder, name);
   EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 
