@@ -260,6 +260,15 @@ class Eject(Card):
         self.assertIn("org.freedesktop.UDisks2", lines[2])
         self.assertTrue(mounted(self.mount))
 
+        # A file off the card is on no disk to eject: nothing to type is offered for it.
+        off_card = folder / "elsewhere.bin"
+        off_card.write_bytes(sf.whole_file())
+        result = self.tool("eject", off_card, camera=False, bus=empty_bus)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertIn(result.stderr.splitlines()[0], (
+            "There is no card to eject.", "This is not a removable card, so it was not ejected."))
+        self.assertNotIn("umount", result.stderr)
+
 
 if __name__ == "__main__":
     unittest.main()
