@@ -31,6 +31,17 @@ namespace {
 constexpr int keyColumn = 36;
 constexpr std::size_t labelColumn = 22;
 
+// A JSON document as text. The dump escapes every control character but DEL, which a terminal
+// must not get raw either; it stands only inside strings, where \u007f means the same.
+std::string jsonText(const nlohmann::ordered_json& document) {
+  const std::string dumped = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text;
+  for (const char c : dumped) {
+    text += c == '\x7F' ? std::string("\\u007f") : std::string(1, c);
+  }
+  return text;
+}
+
 std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
   if (!opened.image) {
@@ -64,6 +75,10 @@ class StderrMessages : public MessageSink {
 // should know about a save that worked.
 SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage& image,
                         std::ostream& err) {
+  if (const std::optional<std::string> refused = linkedSettingsFile(target)) {
+    err << *refused << "\n";
+    return {};
+  }
   StderrMessages messages(err);
   return saveFile(target, messages, [&image] {
     const auto bytes = image.fileBytes();
@@ -106,7 +121,7 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
     const nlohmann::ordered_json document = {{"file", displayPath(file)},
                                              {"firmware", firmwareVersionUtf8(*image)},
                                              {"settings", std::move(settings)}};
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << jsonText(document) << "\n";
     return success;
   }
 
@@ -216,6 +231,12 @@ int applyCommand(const std::filesystem::path& profile,
   bool failed = false;
   std::vector<std::filesystem::path> written;
   for (const std::filesystem::path& file : files) {
+    std::error_code error;
+    if (std::filesystem::equivalent(file, profile, error)) {
+      err << displayPath(file) << " is the profile being applied; it is not written.\n";
+      failed = true;
+      continue;
+    }
     const std::optional<SettingsImage> image = open(file, err);
     // A clock of "now" is each file's own moment of writing.
     const SaveOutcome saved =
@@ -264,7 +285,7 @@ int cameraCommand(bool json, std::ostream& out, std::ostream& err) {
     } else {
       document["explanation"] = whyNoCamera(search);
     }
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << jsonText(document) << "\n";
     return present ? success : failure;
   }
   if (!present) {

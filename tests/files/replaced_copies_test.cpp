@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <latch>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -13,6 +16,18 @@ namespace {
 
 using namespace std::chrono;
 using Bytes = std::vector<std::uint8_t>;
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+std::filesystem::perms permissions(const std::filesystem::path& path) {
+  return std::filesystem::symlink_status(path).permissions();
+}
 
 // 2026-12-16 14:30:05.123 UTC.
 const system_clock::time_point moment =
@@ -27,6 +42,10 @@ TEST(ReplacedCopies, NamesSayWhenAndWhatAndSortAsTheyWereMade) {
       {moment, "/cards/DIRUVAVER.bin", "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"},
       {sys_days(year(2027) / 1 / 2), "club.json", "2027-01-02_00-00-00.000Z_club.json"},
       {moment, std::string(300, 'a'), "2026-12-16_14-30-05.123Z_" + std::string(200, 'a')},
+      // Cut between characters: 85 three-byte characters give 66 whole ones within 200 bytes.
+      {moment, repeated("\u20AC", 85), "2026-12-16_14-30-05.123Z_" + repeated("\u20AC", 66)},
+      {moment, std::string(199, 'a') + "\u00E9", "2026-12-16_14-30-05.123Z_" + std::string(199, 'a')},
+      {moment, std::string(198, 'a') + "\u00E9!", "2026-12-16_14-30-05.123Z_" + std::string(198, 'a') + "\u00E9"},
   };
   for (const auto& c : cases) {
     const std::filesystem::path name = keptCopyName(c.when, c.original);
@@ -47,11 +66,29 @@ TEST(ReplacedCopies, OnlyTheOldestOfOurOwnCopiesAreSurplus) {
     names.push_back(keptCopyName(moment + seconds(i), "a.bin"));
   }
   std::swap(names[5], names[90]);
-  EXPECT_TRUE(surplusCopies(names, 103).empty());
-  EXPECT_EQ(surplusCopies(names, 100),
+  const auto later = moment + hours(1);
+  EXPECT_TRUE(surplusCopies(names, 103, later, {}).empty());
+  EXPECT_EQ(surplusCopies(names, 100, later, {}),
             (std::vector<std::filesystem::path>{keptCopyName(moment, "a.bin"),
                                                 keptCopyName(moment + seconds(1), "a.bin"),
                                                 keptCopyName(moment + seconds(2), "a.bin")}));
+}
+
+TEST(ReplacedCopies, NeitherTheCopyJustMadeNorOneOfTheRightTimeMakesWayForAFutureStamp) {
+  // The clock was a year ahead for a while: those copies' stamps lie about their age.
+  std::vector<std::filesystem::path> names;
+  for (int i = 0; i < 100; ++i) {
+    names.push_back(keptCopyName(moment + days(365) + seconds(i), "a.bin"));
+  }
+  names.push_back(keptCopyName(moment - hours(1), "b.bin"));
+  const std::filesystem::path justMade = keptCopyName(moment, "a.bin");
+  names.push_back(justMade);
+  EXPECT_EQ(surplusCopies(names, 100, moment, justMade),
+            (std::vector<std::filesystem::path>{keptCopyName(moment + days(365), "a.bin"),
+                                                keptCopyName(moment + days(365) + seconds(1),
+                                                             "a.bin")}));
+  // Whatever the limit, the copy just made stays.
+  EXPECT_EQ(surplusCopies(names, 0, moment, justMade).size(), names.size() - 1);
 }
 
 TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
@@ -82,7 +119,9 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
     test::writeBytes(kept / keptCopyName(moment - hours(1) + seconds(i), "old.bin"), {1});
   }
   test::writeBytes(kept / "notes.txt", {2});
-  ASSERT_TRUE(keepReplacedCopy(target, kept, moment + seconds(1)).path);
+  const KeptCopy third = keepReplacedCopy(target, kept, moment + seconds(1));
+  ASSERT_TRUE(third.path);
+  pruneReplacedCopies(kept, *third.path, moment + seconds(1));
   std::vector<std::filesystem::path> left;
   for (const auto& entry : std::filesystem::directory_iterator(kept)) {
     left.push_back(entry.path().filename());
@@ -94,6 +133,103 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
       std::filesystem::exists(kept / keptCopyName(moment - hours(1) + seconds(22), "old.bin")));
   EXPECT_TRUE(
       std::filesystem::exists(kept / keptCopyName(moment - hours(1) + seconds(23), "old.bin")));
+}
+
+TEST(ReplacedCopies, CopiesAreTheUsersAloneAndNeverOverwriteOrFollowAName) {
+  test::TempFolder folder;
+  const std::filesystem::path kept = folder / "state" / "replaced";
+  const std::filesystem::path target = folder / "DIRUVAVER.bin";
+  test::writeBytes(target, test::pattern(380));
+  std::filesystem::permissions(target, std::filesystem::perms(0644));
+
+  const KeptCopy first = keepReplacedCopy(target, kept, moment);
+  ASSERT_TRUE(first.path) << first.error.value_or("");
+  using std::filesystem::perms;
+  EXPECT_EQ(permissions(*first.path), perms(0600));
+  EXPECT_EQ(permissions(kept), perms(0700));
+  EXPECT_EQ(permissions(folder / "state"), perms(0700));
+
+  // A folder that an older version made for everyone to read is made the user's alone.
+  std::filesystem::permissions(kept, perms(0755));
+  ASSERT_TRUE(keepReplacedCopy(target, kept, moment + seconds(1)).path);
+  EXPECT_EQ(permissions(kept), perms(0700));
+
+  // The next moment's name is a link to a file that does not exist yet: neither is touched.
+  const std::filesystem::path elsewhere = folder / "elsewhere";
+  std::filesystem::create_symlink(elsewhere, kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin"));
+  const KeptCopy besideTheLink = keepReplacedCopy(target, kept, moment + seconds(2));
+  ASSERT_TRUE(besideTheLink.path);
+  EXPECT_EQ(besideTheLink.path->filename(), keptCopyName(moment + seconds(2) + milliseconds(1), "DIRUVAVER.bin"));
+  EXPECT_FALSE(std::filesystem::exists(elsewhere));
+  EXPECT_TRUE(std::filesystem::is_symlink(kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin")));
+  EXPECT_EQ(test::readBytes(*besideTheLink.path), test::pattern(380));
+}
+
+TEST(ReplacedCopies, SavesInTheSameMillisecondEachKeepTheirOwnCopy) {
+  test::TempFolder folder;
+  const std::filesystem::path kept = folder / "replaced";
+  constexpr int saves = 8;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<KeptCopy> copies(saves);
+    std::vector<std::thread> threads;
+    std::latch start(saves);
+    const auto when = moment + seconds(round);
+    // Each card's file has the same name, so each copy's first choice of name is the same.
+    for (int i = 0; i < saves; ++i) {
+      const std::filesystem::path card = folder / ("card" + std::to_string(i));
+      std::filesystem::create_directories(card);
+      const std::filesystem::path target = card / "DIRUVAVER.bin";
+      test::writeBytes(target, test::pattern(380, static_cast<std::uint8_t>(i)));
+      threads.emplace_back([&copies, &start, i, target, &kept, when] {
+        start.arrive_and_wait();
+        copies[static_cast<std::size_t>(i)] = keepReplacedCopy(target, kept, when);
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    std::set<std::filesystem::path> paths;
+    for (int i = 0; i < saves; ++i) {
+      const KeptCopy& copy = copies[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(copy.path) << copy.error.value_or("");
+      paths.insert(*copy.path);
+      EXPECT_EQ(test::readBytes(*copy.path), test::pattern(380, static_cast<std::uint8_t>(i)))
+          << *copy.path;
+    }
+    EXPECT_EQ(paths.size(), std::size_t{saves});
+  }
+}
+
+TEST(ReplacedCopies, AFolderOthersCouldTamperWithIsRefused) {
+  test::TempFolder folder;
+  const std::filesystem::path target = folder / "a.bin";
+  test::writeBytes(target, test::pattern(380));
+  std::filesystem::create_directory(folder / "elsewhere");
+
+  // The copies' folder, or one above it in the user's own, is a link: not followed.
+  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "replaced");
+  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "state");
+  // A folder of the user's own that anyone may write.
+  std::filesystem::create_directory(folder / "open");
+  std::filesystem::permissions(folder / "open", std::filesystem::perms(0777));
+  std::filesystem::create_directory(folder / "team");
+  std::filesystem::permissions(folder / "team", std::filesystem::perms(0770));
+  const struct {
+    std::filesystem::path copies;
+    std::string error;
+  } cases[] = {
+      {folder / "replaced", (folder / "replaced").string() + " is a link, and no link is followed there"},
+      {folder / "state" / "replaced", (folder / "state").string() + " is a link, and no link is followed there"},
+      {folder / "open" / "replaced", (folder / "open").string() + " can be written by other users"},
+      {folder / "team", (folder / "team").string() + " can be written by other users"},
+  };
+  for (const auto& c : cases) {
+    const KeptCopy copy = keepReplacedCopy(target, c.copies, moment);
+    EXPECT_FALSE(copy.path) << c.copies;
+    EXPECT_EQ(copy.error, c.error);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "open"));
 }
 
 TEST(ReplacedCopies, SaysWhyACopyCannotBeKept) {
