@@ -89,7 +89,8 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
         return;
       }
       if (isLink) {
-        next = FileDescriptor(::openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        next = FileDescriptor(
+            ::openat(current.get(), part.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       } else {
         errno = ENOTDIR;
       }

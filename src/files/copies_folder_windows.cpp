@@ -1,4 +1,6 @@
+// windows.h first: the security headers build on it.
 #include <windows.h>
+
 #include <aclapi.h>
 #include <sddl.h>
 
@@ -58,8 +60,8 @@ Identity identity() {
 std::wstring ownerOf(HANDLE folder) {
   PSID owner = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
-                      nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+  if (GetSecurityInfo(folder, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                      nullptr, &descriptor) != ERROR_SUCCESS) {
     return {};
   }
   std::wstring text = sidText(owner);
@@ -76,10 +78,9 @@ std::wstring privateAcl(const Identity& who) {
 // right to set its ACL.
 Handle openFolder(const std::filesystem::path& path, bool copies) {
   const DWORD access = READ_CONTROL | FILE_READ_ATTRIBUTES | (copies ? WRITE_DAC : 0);
-  return Handle(CreateFileW(path.c_str(), access,
-                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING,
-                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return Handle(CreateFileW(
+      path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 bool isReparsePoint(HANDLE folder) {
@@ -121,8 +122,8 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
     return;
   }
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(privateAcl(who).c_str(), SDDL_REVISION_1,
-                                                            &descriptor, nullptr)) {
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+          privateAcl(who).c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
     error_ = systemReason(GetLastError());
     return;
   }

@@ -60,7 +60,8 @@ std::size_t characterBoundary(const std::basic_string<Char>& name) {
   std::size_t end = name.size();
   if constexpr (sizeof(Char) == 1) {
     std::size_t back = 0;
-    while (back < 3 && back < end && (static_cast<unsigned char>(name[end - 1 - back]) & 0xC0) == 0x80) {
+    while (back < 3 && back < end &&
+           (static_cast<unsigned char>(name[end - 1 - back]) & 0xC0) == 0x80) {
       ++back;
     }
     if (back < end) {
@@ -180,8 +181,7 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
   return {std::nullopt, displayPath(*folder) + ": every name for this moment is taken"};
 }
 
-void pruneReplacedCopies(const std::filesystem::path& folder,
-                         const std::filesystem::path& justMade,
+void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
                          std::chrono::system_clock::time_point now) {
   CopiesFolder copies(folder);
   if (copies.error()) {

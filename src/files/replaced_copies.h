@@ -51,8 +51,7 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
 
 // Removes the copies in `folder` beyond the newest keptCopiesLimit, never `justMade`; quietly
 // does nothing where it cannot look. Called once the save that made `justMade` is in place.
-void pruneReplacedCopies(const std::filesystem::path& folder,
-                         const std::filesystem::path& justMade,
+void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
                          std::chrono::system_clock::time_point now);
 
 // Why no copy was kept when the disk had room for the new file but not for both.

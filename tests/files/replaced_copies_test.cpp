@@ -44,8 +44,10 @@ TEST(ReplacedCopies, NamesSayWhenAndWhatAndSortAsTheyWereMade) {
       {moment, std::string(300, 'a'), "2026-12-16_14-30-05.123Z_" + std::string(200, 'a')},
       // Cut between characters: 85 three-byte characters give 66 whole ones within 200 bytes.
       {moment, repeated("\u20AC", 85), "2026-12-16_14-30-05.123Z_" + repeated("\u20AC", 66)},
-      {moment, std::string(199, 'a') + "\u00E9", "2026-12-16_14-30-05.123Z_" + std::string(199, 'a')},
-      {moment, std::string(198, 'a') + "\u00E9!", "2026-12-16_14-30-05.123Z_" + std::string(198, 'a') + "\u00E9"},
+      {moment, std::string(199, 'a') + "\u00E9",
+       "2026-12-16_14-30-05.123Z_" + std::string(199, 'a')},
+      {moment, std::string(198, 'a') + "\u00E9!",
+       "2026-12-16_14-30-05.123Z_" + std::string(198, 'a') + "\u00E9"},
   };
   for (const auto& c : cases) {
     const std::filesystem::path name = keptCopyName(c.when, c.original);
@@ -83,10 +85,10 @@ TEST(ReplacedCopies, NeitherTheCopyJustMadeNorOneOfTheRightTimeMakesWayForAFutur
   names.push_back(keptCopyName(moment - hours(1), "b.bin"));
   const std::filesystem::path justMade = keptCopyName(moment, "a.bin");
   names.push_back(justMade);
-  EXPECT_EQ(surplusCopies(names, 100, moment, justMade),
-            (std::vector<std::filesystem::path>{keptCopyName(moment + days(365), "a.bin"),
-                                                keptCopyName(moment + days(365) + seconds(1),
-                                                             "a.bin")}));
+  EXPECT_EQ(
+      surplusCopies(names, 100, moment, justMade),
+      (std::vector<std::filesystem::path>{keptCopyName(moment + days(365), "a.bin"),
+                                          keptCopyName(moment + days(365) + seconds(1), "a.bin")}));
   // Whatever the limit, the copy just made stays.
   EXPECT_EQ(surplusCopies(names, 0, moment, justMade).size(), names.size() - 1);
 }
@@ -156,12 +158,15 @@ TEST(ReplacedCopies, CopiesAreTheUsersAloneAndNeverOverwriteOrFollowAName) {
 
   // The next moment's name is a link to a file that does not exist yet: neither is touched.
   const std::filesystem::path elsewhere = folder / "elsewhere";
-  std::filesystem::create_symlink(elsewhere, kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin"));
+  std::filesystem::create_symlink(elsewhere,
+                                  kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin"));
   const KeptCopy besideTheLink = keepReplacedCopy(target, kept, moment + seconds(2));
   ASSERT_TRUE(besideTheLink.path);
-  EXPECT_EQ(besideTheLink.path->filename(), keptCopyName(moment + seconds(2) + milliseconds(1), "DIRUVAVER.bin"));
+  EXPECT_EQ(besideTheLink.path->filename(),
+            keptCopyName(moment + seconds(2) + milliseconds(1), "DIRUVAVER.bin"));
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
-  EXPECT_TRUE(std::filesystem::is_symlink(kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin")));
+  EXPECT_TRUE(
+      std::filesystem::is_symlink(kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin")));
   EXPECT_EQ(test::readBytes(*besideTheLink.path), test::pattern(380));
 }
 
@@ -218,8 +223,10 @@ TEST(ReplacedCopies, AFolderOthersCouldTamperWithIsRefused) {
     std::filesystem::path copies;
     std::string error;
   } cases[] = {
-      {folder / "replaced", (folder / "replaced").string() + " is a link, and no link is followed there"},
-      {folder / "state" / "replaced", (folder / "state").string() + " is a link, and no link is followed there"},
+      {folder / "replaced",
+       (folder / "replaced").string() + " is a link, and no link is followed there"},
+      {folder / "state" / "replaced",
+       (folder / "state").string() + " is a link, and no link is followed there"},
       {folder / "open" / "replaced", (folder / "open").string() + " can be written by other users"},
       {folder / "team", (folder / "team").string() + " can be written by other users"},
   };

@@ -1,7 +1,8 @@
 // The names of kept copies and the choice of which to prune, from any moments and names. A name
 // says its moment and keeps as much of the original's as fits, cut between characters; later
 // moments sort later. Pruning removes only our own copies, never the one just made, leaves as many
-// as asked (or that one), and takes the copies stamped over an hour in the future first, then the oldest.
+// as asked (or that one), and takes the copies stamped over an hour in the future first, then the
+// oldest.
 
 #include <algorithm>
 #include <chrono>
@@ -46,16 +47,22 @@ class Input {
   std::size_t at_ = 0;
 };
 
-// A moment between 1970 and the end of 9999, to the millisecond.
+// The last millisecond of 2261: the system clock counts nanoseconds in 64 bits, which end in 2262.
+constexpr std::uint64_t lastMillisecond = 9214646399999;
+
+// A moment between 1970 and the end of 2261, to the millisecond.
 Clock::time_point moment(Input& input) {
-  constexpr std::uint64_t lastMillisecond = 253402300799999;
   return Clock::time_point(std::chrono::milliseconds(input.number(6) % (lastMillisecond + 1)));
 }
 
 bool validUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 0;
     if (length == 0 || i + length > text.size()) {
       return false;
     }
@@ -101,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(!validUtf8(original) || validUtf8(tail));
     check(original.size() <= 200 ? tail == original : tail.size() + 4 > 200);
     const Clock::time_point later = when + std::chrono::milliseconds(1 + input.number(1));
-    if (later <= Clock::time_point(std::chrono::milliseconds(253402300799999))) {
+    if (later <= Clock::time_point(std::chrono::milliseconds(lastMillisecond))) {
       check(name < kestro::keptCopyName(later, original));
     }
     names.push_back(name);
@@ -125,10 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     left.erase(found);
   }
   const std::size_t justMadeCount = left.count(justMade);
-  check(copies.size() <= keep ? surplus.empty()
-                              : left.size() == std::max(keep, justMadeCount));
+  check(copies.size() <= keep ? surplus.empty() : left.size() == std::max(keep, justMadeCount));
   // What goes is older than what stays, counting a stamp in the future as oldest of all.
-  const std::string present = kestro::keptCopyName(now + std::chrono::hours(1), "a").native().substr(0, 25);
+  const std::string present =
+      kestro::keptCopyName(now + std::chrono::hours(1), "a").native().substr(0, 25);
   const auto rank = [&present](const std::filesystem::path& name) {
     const std::string stamp = name.native().substr(0, 25);
     return std::pair(stamp <= present, name);

@@ -14,10 +14,10 @@
 #include "gui/language/translation_source.h"
 #include "gui/language/translations.h"
 #include "gui_test_support.h"
-#include "support/temp_folder.h"
 #include "interfaces/status_line.h"
 #include "settings/list_tables.h"
 #include "settings/settings_image.h"
+#include "support/temp_folder.h"
 
 namespace kestro::test {
 namespace {
