@@ -4,9 +4,13 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "files/copies_folder.h"
 #include "files/file_access.h"
@@ -100,11 +104,36 @@ std::wstring temporaryName() {
   return name + std::wstring(temporarySuffix);
 }
 
+// Gives the open temporary file its own name, failing when that name is taken. Renaming through
+// the handle keeps the file open until it has its name, so that no other save clears it away as a
+// killed save's leftover in the meantime.
+DWORD giveName(HANDLE file, const std::filesystem::path& path) {
+  const std::wstring& text = path.native();
+  std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + text.size() * sizeof(wchar_t));
+  auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename->ReplaceIfExists = FALSE;
+  rename->RootDirectory = nullptr;
+  rename->FileNameLength = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+  std::memcpy(rename->FileName, text.c_str(), rename->FileNameLength);
+  return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))
+             ? ERROR_SUCCESS
+             : GetLastError();
+}
+
+// Memory the system handed out with LocalAlloc.
+struct LocalFreeDeleter {
+  void operator()(void* memory) const { LocalFree(memory); }
+};
+using SecurityDescriptor = std::unique_ptr<void, LocalFreeDeleter>;
+
 }  // namespace
 
 struct CopiesFolder::Open {
   std::filesystem::path folder;
   Handle handle;  // held open, so that the folder cannot be swapped while it is in use
+  // The user's alone, given to each copy as it is made: a copy does not depend on the system
+  // passing the folder's list on.
+  SecurityDescriptor privateDescriptor;
 };
 
 // What is missing is made with an ACL for the user alone; from the first folder of the user's own
@@ -121,19 +150,22 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
     error_ = "the user this program runs as is not known";
     return;
   }
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
-          privateAcl(who).c_str(), SDDL_REVISION_1, &descriptor, nullptr)) {
+  PSECURITY_DESCRIPTOR made = nullptr;
+  if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(privateAcl(who).c_str(),
+                                                            SDDL_REVISION_1, &made, nullptr)) {
     error_ = systemReason(GetLastError());
     return;
   }
+  SecurityDescriptor owned(made);
+  const PSECURITY_DESCRIPTOR descriptor = made;
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   std::filesystem::path reached = folder.root_path();
   bool mine = false;
   Handle current;
-  for (auto at = folder.relative_path().begin(); at != folder.relative_path().end(); ++at) {
+  const std::filesystem::path parts = folder.relative_path();
+  for (auto at = parts.begin(); at != parts.end(); ++at) {
     const std::filesystem::path here = reached / *at;
-    const bool copies = std::next(at) == folder.relative_path().end();
+    const bool copies = std::next(at) == parts.end();
     Handle next = openFolder(here, copies);
     if (!next.valid() && GetLastError() == ERROR_FILE_NOT_FOUND) {
       if (!CreateDirectoryW(here.c_str(), &attributes) && GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -173,6 +205,7 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
     open_ = std::make_unique<Open>();
     open_->folder = folder;
     open_->handle = std::move(current);
+    open_->privateDescriptor = std::move(owned);
     for (const std::filesystem::path& name : names()) {
       const std::wstring& text = name.native();
       if (text.starts_with(temporaryPrefix) && text.ends_with(temporarySuffix)) {
@@ -180,7 +213,6 @@ CopiesFolder::CopiesFolder(const std::filesystem::path& folder) {
       }
     }
   }
-  LocalFree(descriptor);
 }
 
 CopiesFolder::~CopiesFolder() = default;
@@ -191,9 +223,10 @@ CopiesFolder::Created CopiesFolder::create(const std::filesystem::path& name,
   // has that name.
   std::filesystem::path temporary;
   Handle file;
+  SECURITY_ATTRIBUTES attributes{sizeof attributes, open_->privateDescriptor.get(), FALSE};
   for (int tries = 0; tries < 100 && !file.valid(); ++tries) {
     temporary = open_->folder / temporaryName();
-    file = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    file = Handle(CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, &attributes, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid() && GetLastError() != ERROR_FILE_EXISTS) {
       break;
@@ -224,15 +257,13 @@ CopiesFolder::Created CopiesFolder::create(const std::filesystem::path& name,
   if (!FlushFileBuffers(file.get())) {
     return fail(GetLastError());
   }
-  file = Handle();
-  if (!MoveFileExW(temporary.c_str(), (open_->folder / name).c_str(), MOVEFILE_WRITE_THROUGH)) {
-    const DWORD error = GetLastError();
-    DeleteFileW(temporary.c_str());
-    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
-      return Created::nameTaken;
-    }
-    why = displayPath(name) + ": " + systemReason(error);
-    return Created::failed;
+  const DWORD renamed = giveName(file.get(), open_->folder / name);
+  if (renamed == ERROR_ALREADY_EXISTS || renamed == ERROR_FILE_EXISTS) {
+    fail(renamed);
+    return Created::nameTaken;
+  }
+  if (renamed != ERROR_SUCCESS) {
+    return fail(renamed);
   }
   return Created::made;
 }

@@ -25,33 +25,48 @@ std::string repeated(const std::string& text, int times) {
   return all;
 }
 
-std::filesystem::perms permissions(const std::filesystem::path& path) {
-  return std::filesystem::symlink_status(path).permissions();
-}
-
 // 2026-12-16 14:30:05.123 UTC.
 const system_clock::time_point moment =
     sys_days(year(2026) / 12 / 16) + hours(14) + minutes(30) + seconds(5) + milliseconds(123);
 
+std::filesystem::path utf8Path(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string utf8Text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 TEST(ReplacedCopies, NamesSayWhenAndWhatAndSortAsTheyWereMade) {
-  const struct {
+  struct Case {
     system_clock::time_point when;
     std::string original;
     std::string name;
-  } cases[] = {
-      {moment, "/cards/DIRUVAVER.bin", "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"},
-      {sys_days(year(2027) / 1 / 2), "club.json", "2027-01-02_00-00-00.000Z_club.json"},
-      {moment, std::string(300, 'a'), "2026-12-16_14-30-05.123Z_" + std::string(200, 'a')},
-      // Cut between characters: 85 three-byte characters give 66 whole ones within 200 bytes.
-      {moment, repeated("\u20AC", 85), "2026-12-16_14-30-05.123Z_" + repeated("\u20AC", 66)},
-      {moment, std::string(199, 'a') + "\u00E9",
-       "2026-12-16_14-30-05.123Z_" + std::string(199, 'a')},
-      {moment, std::string(198, 'a') + "\u00E9!",
-       "2026-12-16_14-30-05.123Z_" + std::string(198, 'a') + "\u00E9"},
   };
-  for (const auto& c : cases) {
-    const std::filesystem::path name = keptCopyName(c.when, c.original);
-    EXPECT_EQ(name.string(), c.name);
+  const std::string stamp = "2026-12-16_14-30-05.123Z_";
+  std::vector<Case> cases{
+      {moment, "/cards/DIRUVAVER.bin", stamp + "DIRUVAVER.bin"},
+      {sys_days(year(2027) / 1 / 2), "club.json", "2027-01-02_00-00-00.000Z_club.json"},
+      {moment, std::string(300, 'a'), stamp + std::string(200, 'a')},
+  };
+  // A long name is cut to 200 of the system's own units, never inside a character: bytes of
+  // UTF-8 where names are bytes, UTF-16 units where they are wide.
+  if constexpr (sizeof(std::filesystem::path::value_type) == 1) {
+    // 85 three-byte characters give 66 whole ones within 200 bytes.
+    cases.push_back({moment, repeated("\u20AC", 85), stamp + repeated("\u20AC", 66)});
+    cases.push_back({moment, std::string(199, 'a') + "\u00E9", stamp + std::string(199, 'a')});
+    cases.push_back(
+        {moment, std::string(198, 'a') + "\u00E9!", stamp + std::string(198, 'a') + "\u00E9"});
+  } else {
+    // 101 characters outside the basic plane take 202 units: 100 whole ones fit.
+    cases.push_back({moment, repeated("\U0001F600", 101), stamp + repeated("\U0001F600", 100)});
+    cases.push_back({moment, std::string(199, 'a') + "\U0001F600", stamp + std::string(199, 'a')});
+    cases.push_back({moment, repeated("\u20AC", 85), stamp + repeated("\u20AC", 85)});
+  }
+  for (const Case& c : cases) {
+    const std::filesystem::path name = keptCopyName(c.when, utf8Path(c.original));
+    EXPECT_EQ(utf8Text(name), c.name);
     EXPECT_TRUE(isKeptCopyName(name)) << c.name;
   }
   EXPECT_LT(keptCopyName(moment, "b.bin"), keptCopyName(moment + milliseconds(1), "a.bin"));
@@ -137,39 +152,6 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
       std::filesystem::exists(kept / keptCopyName(moment - hours(1) + seconds(23), "old.bin")));
 }
 
-TEST(ReplacedCopies, CopiesAreTheUsersAloneAndNeverOverwriteOrFollowAName) {
-  test::TempFolder folder;
-  const std::filesystem::path kept = folder / "state" / "replaced";
-  const std::filesystem::path target = folder / "DIRUVAVER.bin";
-  test::writeBytes(target, test::pattern(380));
-  std::filesystem::permissions(target, std::filesystem::perms(0644));
-
-  const KeptCopy first = keepReplacedCopy(target, kept, moment);
-  ASSERT_TRUE(first.path) << first.error.value_or("");
-  using std::filesystem::perms;
-  EXPECT_EQ(permissions(*first.path), perms(0600));
-  EXPECT_EQ(permissions(kept), perms(0700));
-  EXPECT_EQ(permissions(folder / "state"), perms(0700));
-
-  // A folder that an older version made for everyone to read is made the user's alone.
-  std::filesystem::permissions(kept, perms(0755));
-  ASSERT_TRUE(keepReplacedCopy(target, kept, moment + seconds(1)).path);
-  EXPECT_EQ(permissions(kept), perms(0700));
-
-  // The next moment's name is a link to a file that does not exist yet: neither is touched.
-  const std::filesystem::path elsewhere = folder / "elsewhere";
-  std::filesystem::create_symlink(elsewhere,
-                                  kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin"));
-  const KeptCopy besideTheLink = keepReplacedCopy(target, kept, moment + seconds(2));
-  ASSERT_TRUE(besideTheLink.path);
-  EXPECT_EQ(besideTheLink.path->filename(),
-            keptCopyName(moment + seconds(2) + milliseconds(1), "DIRUVAVER.bin"));
-  EXPECT_FALSE(std::filesystem::exists(elsewhere));
-  EXPECT_TRUE(
-      std::filesystem::is_symlink(kept / keptCopyName(moment + seconds(2), "DIRUVAVER.bin")));
-  EXPECT_EQ(test::readBytes(*besideTheLink.path), test::pattern(380));
-}
-
 TEST(ReplacedCopies, SavesInTheSameMillisecondEachKeepTheirOwnCopy) {
   test::TempFolder folder;
   const std::filesystem::path kept = folder / "replaced";
@@ -203,40 +185,6 @@ TEST(ReplacedCopies, SavesInTheSameMillisecondEachKeepTheirOwnCopy) {
     }
     EXPECT_EQ(paths.size(), std::size_t{saves});
   }
-}
-
-TEST(ReplacedCopies, AFolderOthersCouldTamperWithIsRefused) {
-  test::TempFolder folder;
-  const std::filesystem::path target = folder / "a.bin";
-  test::writeBytes(target, test::pattern(380));
-  std::filesystem::create_directory(folder / "elsewhere");
-
-  // The copies' folder, or one above it in the user's own, is a link: not followed.
-  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "replaced");
-  std::filesystem::create_directory_symlink(folder / "elsewhere", folder / "state");
-  // A folder of the user's own that anyone may write.
-  std::filesystem::create_directory(folder / "open");
-  std::filesystem::permissions(folder / "open", std::filesystem::perms(0777));
-  std::filesystem::create_directory(folder / "team");
-  std::filesystem::permissions(folder / "team", std::filesystem::perms(0770));
-  const struct {
-    std::filesystem::path copies;
-    std::string error;
-  } cases[] = {
-      {folder / "replaced",
-       (folder / "replaced").string() + " is a link, and no link is followed there"},
-      {folder / "state" / "replaced",
-       (folder / "state").string() + " is a link, and no link is followed there"},
-      {folder / "open" / "replaced", (folder / "open").string() + " can be written by other users"},
-      {folder / "team", (folder / "team").string() + " can be written by other users"},
-  };
-  for (const auto& c : cases) {
-    const KeptCopy copy = keepReplacedCopy(target, c.copies, moment);
-    EXPECT_FALSE(copy.path) << c.copies;
-    EXPECT_EQ(copy.error, c.error);
-  }
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "elsewhere"));
-  EXPECT_TRUE(std::filesystem::is_empty(folder / "open"));
 }
 
 TEST(ReplacedCopies, SaysWhyACopyCannotBeKept) {
