@@ -463,7 +463,12 @@ TEST_F(MainCommandsTest, TheCardsSettingsFileIsNotWrittenThroughALink) {
   writeBytes(folder / "elsewhere.bin", pattern(380, 4));
   std::filesystem::create_directory(folder / "card");
   const auto link = folder / "card" / "DIRUVAVER.bin";
-  std::filesystem::create_symlink(folder / "elsewhere.bin", link);
+  std::error_code unsupported;
+  std::filesystem::create_symlink(folder / "elsewhere.bin", link, unsupported);
+  if (unsupported) {
+    // Windows makes links only for administrators and developers; wine not at all.
+    GTEST_SKIP() << "no symbolic link can be made here: " << unsupported.message();
+  }
   const Bytes imageBefore = toBytes(image);
   generate(link);
   EXPECT_EQ(messages.shown,
