@@ -8,10 +8,8 @@ set -uo pipefail
 
 program=$1
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+# shellcheck source-path=SCRIPTDIR source=fault_cases.sh
+source "$(dirname "$0")/fault_cases.sh"
 ((EUID == 0)) || skip "acting as another user and making faults needs root"
 command -v strace >/dev/null || skip "failing chosen system calls needs strace"
 unshare -m --propagation private true 2>/dev/null || skip "unshare -m does not work here"
@@ -50,24 +48,8 @@ fi
 user=4101
 as_user() { setpriv --reuid="$user" --regid="$user" --clear-groups "$@"; }
 
-work=$(mktemp -d)
-chmod 0755 "$work"
-trap 'rm -rf "$work"' EXIT
-install -m 0755 "$program" "$work/kestro-settings"
+open_work_folder "$program" kestro-settings
 program=$work/kestro-settings
-failed=0
-passed=0
-verdict() {
-  local label=$1
-  shift
-  if (($# == 0)); then
-    echo "ok: $label"
-    passed=$((passed + 1))
-  else
-    printf 'FAILED: %s: %s\n' "$label" "$*"
-    failed=$((failed + 1))
-  fi
-}
 # save TARGET RUNNER...: runs `set` on TARGET, leaving $rc, $out and $said.
 save() {
   local target=$1
@@ -179,5 +161,4 @@ else
   failed=$((failed + 1))
 fi
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/replaced_copies.h"
+#include "support/utf8_check.h"
 
 namespace {
 
@@ -55,27 +56,6 @@ Clock::time_point moment(Input& input) {
   return Clock::time_point(std::chrono::milliseconds(input.number(6) % (lastMillisecond + 1)));
 }
 
-bool validUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80    ? 1
-                               : lead >= 0xF0 ? 4
-                               : lead >= 0xE0 ? 3
-                               : lead >= 0xC0 ? 2
-                                              : 0;
-    if (length == 0 || i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
-
 void check(bool holds) {
   if (!holds) {
     __builtin_trap();
@@ -105,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(text.size() <= 25 + 200 && text.find('/') == std::string::npos);
     const std::string tail = text.substr(25);
     check(std::string_view(original).starts_with(tail) && !tail.empty() == !original.empty());
-    check(!validUtf8(original) || validUtf8(tail));
+    check(!kestro::test::isValidUtf8(original) || kestro::test::isValidUtf8(tail));
     check(original.size() <= 200 ? tail == original : tail.size() + 4 > 200);
     const Clock::time_point later = when + std::chrono::milliseconds(1 + input.number(1));
     if (later <= Clock::time_point(std::chrono::milliseconds(lastMillisecond))) {
