@@ -8,10 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(round_trip edit_sequence profile)
+targets=(round_trip edit_sequence profile kept_copies)
 # The longest input each target is given: a profile may be 64 KiB, and its target must also see
 # one just past that.
-declare -A max_len=([round_trip]=4096 [edit_sequence]=4096 [profile]=66000)
+declare -A max_len=([round_trip]=4096 [edit_sequence]=4096 [profile]=66000 [kept_copies]=8192)
 
 cmake --preset build-fuzz >/dev/null
 cmake --build build-fuzz --target "${targets[@]/%/_fuzzer}"

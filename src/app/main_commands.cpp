@@ -104,6 +104,10 @@ SaveOutcome MainCommands::onGenerate() {
   if (!chosen) {
     return {};
   }
+  if (const std::optional<std::string> refused = linkedSettingsFile(*chosen)) {
+    messages_.showMessage(*refused);
+    return {};
+  }
   // The pages go into the image only once the output file is known to be writable.
   return saveFile(*chosen, messages_, [this] {
     if (clockWhenWriting_) {

@@ -9,6 +9,35 @@
 #include "files/replaced_copies.h"
 
 namespace kestro {
+namespace {
+
+// How one attempt at putting the new bytes in place went.
+struct Attempt {
+  std::optional<std::string> failure;  // why the file is as it was; nothing when it was replaced
+  std::vector<std::string> warnings;   // what to know about a replacement that happened
+  bool lackedRoom = false;
+};
+
+Attempt replace(FileReplacement& output, const std::vector<std::uint8_t>& bytes) {
+  Attempt attempt;
+  std::optional<std::string> failure = output.commit(bytes);
+  if (failure && !output.replaced()) {
+    attempt.failure = std::move(failure);
+    attempt.lackedRoom = output.lackedRoom();
+    return attempt;
+  }
+  // A failure after the rename (the folder's flush) leaves the new file in place all the same:
+  // the save happened, and the user hears that it may not be on disk yet.
+  if (output.warning()) {
+    attempt.warnings.push_back(*output.warning());
+  }
+  if (failure) {
+    attempt.warnings.push_back(*failure);
+  }
+  return attempt;
+}
+
+}  // namespace
 
 SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
                      const std::function<std::vector<std::uint8_t>()>& contents) {
@@ -18,24 +47,32 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
     return {};
   }
   const std::vector<std::uint8_t> bytes = contents();
-  const KeptCopy kept =
-      keepReplacedCopy(target, replacedCopiesFolder(), std::chrono::system_clock::now());
-  const std::optional<std::string> failure = output.commit(bytes);
-  if (failure) {
-    messages.showMessage(*failure);
+  const std::optional<std::filesystem::path> folder = replacedCopiesFolder();
+  KeptCopy kept = keepReplacedCopy(target, folder, std::chrono::system_clock::now());
+  Attempt attempt = replace(output, bytes);
+  if (attempt.failure && kept.path) {
     // The old file is still in place: a copy of it is no copy of a replaced file.
-    if (kept.path) {
-      std::error_code ignored;
-      std::filesystem::remove(*kept.path, ignored);
+    std::error_code ignored;
+    std::filesystem::remove(*kept.path, ignored);
+    // The copy may have taken the room the save needed; the save comes first.
+    if (attempt.lackedRoom) {
+      kept = {std::nullopt, noRoomForCopyReason()};
+      FileReplacement again(target);
+      attempt = again.error() ? Attempt{again.error(), {}, false} : replace(again, bytes);
     }
+  }
+  if (attempt.failure) {
+    messages.showMessage(*attempt.failure);
     return {};
   }
-  // Said even when the folder could not be flushed: the new file is in place all the same.
-  if (output.warning()) {
-    messages.showMessage(*output.warning());
+  for (const std::string& warning : attempt.warnings) {
+    messages.showMessage(warning);
   }
   if (kept.error) {
     messages.showMessage(copyNotKeptMessage(target, *kept.error));
+  }
+  if (kept.path) {
+    pruneReplacedCopies(*folder, *kept.path, std::chrono::system_clock::now());
   }
   return {true, kept.path, target};
 }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/escaped_text.h"
+#include "files/file_access.h"
 #include "settings/settings_layout.h"
 
 namespace kestro {
@@ -44,6 +45,16 @@ std::string productList(const CameraSearch& search) {
 }
 
 }  // namespace
+
+std::optional<std::string> linkedSettingsFile(const fs::path& target) {
+  std::error_code error;
+  if (!sameNameIgnoringCase(target.filename().string(), settingsFileName) ||
+      !fs::is_symlink(fs::symlink_status(target, error))) {
+    return std::nullopt;
+  }
+  return "Cannot write " + displayPath(target) +
+         ": it is a link, and the camera's settings file is not written through a link.";
+}
 
 const CameraCard* preferredCard(const std::vector<CameraCard>& cards) {
   const auto withFile = std::find_if(cards.begin(), cards.end(),

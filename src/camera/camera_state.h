@@ -12,6 +12,11 @@
 
 namespace kestro {
 
+// Why a save must not write `target`, naming it: a file of the settings file's name (in any case)
+// that is a link. Writing through it would rewrite whatever file the link leads to, off the card,
+// rather than the file the camera reads. Nothing when the target may be written.
+std::optional<std::string> linkedSettingsFile(const std::filesystem::path& target);
+
 // One mounted file system of the camera's card.
 struct CameraCard {
   std::filesystem::path folder;

@@ -32,6 +32,17 @@ namespace {
 constexpr int keyColumn = 36;
 constexpr std::size_t labelColumn = 22;
 
+// A JSON document as text. The dump escapes every control character but DEL, which a terminal
+// must not get raw either; it stands only inside strings, where \u007f means the same.
+std::string jsonText(const nlohmann::ordered_json& document) {
+  const std::string dumped = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text;
+  for (const char c : dumped) {
+    text += c == '\x7F' ? std::string("\\u007f") : std::string(1, c);
+  }
+  return text;
+}
+
 std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
   if (!opened.image) {
@@ -65,6 +76,10 @@ class StderrMessages : public MessageSink {
 // should know about a save that worked.
 SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage& image,
                         std::ostream& err) {
+  if (const std::optional<std::string> refused = linkedSettingsFile(target)) {
+    err << *refused << "\n";
+    return {};
+  }
   StderrMessages messages(err);
   return saveFile(target, messages, [&image] {
     const auto bytes = image.fileBytes();
@@ -117,7 +132,7 @@ int showCommand(const std::filesystem::path& file, bool json, std::ostream& out,
     const nlohmann::ordered_json document = {{"file", displayPath(file)},
                                              {"firmware", firmwareVersionUtf8(*image)},
                                              {"settings", std::move(settings)}};
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << jsonText(document) << "\n";
     return success;
   }
 
@@ -231,7 +246,12 @@ int applyCommand(const std::filesystem::path& profile,
     // As JSON, what the file's lines on stderr would say goes into its entry instead.
     std::ostringstream said;
     std::ostream& messages = json ? said : err;
-    const std::optional<SettingsImage> image = open(file, messages);
+    std::error_code error;
+    const bool isProfile = std::filesystem::equivalent(file, profile, error);
+    if (isProfile) {
+      messages << displayPath(file) << " is the profile being applied; it is not written.\n";
+    }
+    const std::optional<SettingsImage> image = isProfile ? std::nullopt : open(file, messages);
     // A clock of "now" is each file's own moment of writing.
     const SaveOutcome saved =
         image ? replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)),
@@ -303,7 +323,7 @@ int cameraCommand(bool json, std::ostream& out, std::ostream& err) {
     } else {
       document["explanation"] = whyNoCamera(search);
     }
-    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    out << jsonText(document) << "\n";
     return present ? success : failure;
   }
   if (!present) {

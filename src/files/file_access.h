@@ -58,11 +58,20 @@ class FileReplacement {
   // the old file keep the old content), naming the file. Nothing otherwise.
   const std::optional<std::string>& warning() const { return warning_; }
 
+  // Whether `commit` put the new file in place, even when it then failed to make that last
+  // (the folder's flush): the save happened, and its message is a warning.
+  bool replaced() const { return replaced_; }
+
+  // Whether `commit` failed for want of room on the disk (or of the user's quota).
+  bool lackedRoom() const { return lackedRoom_; }
+
  private:
   struct Pending;
   std::unique_ptr<Pending> pending_;
   std::optional<std::string> error_;
   std::optional<std::string> warning_;
+  bool replaced_ = false;
+  bool lackedRoom_ = false;
 };
 
 // A path as UTF-8 text for messages, whatever bytes or characters its name holds: what cannot be

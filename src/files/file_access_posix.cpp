@@ -425,6 +425,10 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
     return error_;
   }
   const std::unique_ptr<Pending> p = std::move(pending_);
+  const auto fail = [this, &p](int error) {
+    lackedRoom_ = error == ENOSPC || error == EDQUOT;
+    return p->abandon(error);
+  };
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t count = ::write(p->fd.get(), bytes.data() + written, bytes.size() - written);
@@ -432,27 +436,28 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
       continue;
     }
     if (count <= 0) {
-      return p->abandon(count < 0 ? errno : EIO);
+      return fail(count < 0 ? errno : EIO);
     }
     written += static_cast<std::size_t>(count);
   }
   // Writing cleared the set-ID bits; they go back on now that the content is final.
   if (const int error = keepSetIdBits(p->fd.get(), p->kept); error != 0) {
-    return p->abandon(error);
+    return fail(error);
   }
   if (::fsync(p->fd.get()) != 0) {
-    return p->abandon(errno);
+    return fail(errno);
   }
   if (p->temporary.empty()) {
     if (const int error = p->nameUnnamed(); error != 0) {
-      return p->abandon(error);
+      return fail(error);
     }
   }
   if (p->fd.close() != 0 || ::renameat(p->folder.get(), p->temporary.c_str(), p->folder.get(),
                                        p->targetName.c_str()) != 0) {
-    return p->abandon(errno);
+    return fail(errno);
   }
   p->temporary.clear();
+  replaced_ = true;
   warning_ = p->warning();
 
   // The new content is in place; make the rename itself survive a crash.

@@ -8,40 +8,11 @@
 #include "files/escaped_text.h"
 #include "files/file_access.h"
 #include "files/read_whole_file.h"
+#include "files/windows_handle.h"
 #include "windows/system_text.h"
 
 namespace kestro {
 namespace {
-
-// Owns one Win32 file handle.
-class Handle {
- public:
-  explicit Handle(HANDLE handle) : handle_(handle) {}
-  ~Handle() {
-    if (valid()) {
-      CloseHandle(handle_);
-    }
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  Handle& operator=(Handle&& other) noexcept {
-    std::swap(handle_, other.handle_);
-    return *this;
-  }
-
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
-  // True when the handle closed cleanly; it is released either way.
-  bool close() {
-    const BOOL closed = valid() && CloseHandle(handle_);
-    handle_ = INVALID_HANDLE_VALUE;
-    return closed != 0;
-  }
-
- private:
-  HANDLE handle_;
-};
 
 // The system's own texts vary with the Windows version and language (wine words them
 // differently again), and "Access denied" for a folder says nothing useful. The failures a user
@@ -63,7 +34,9 @@ constexpr KnownError knownErrors[] = {
 };
 // clang-format on
 
-std::string reason(DWORD error) {
+}  // namespace
+
+std::string systemReason(DWORD error) {
   for (const KnownError& known : knownErrors) {
     if (known.code == error) {
       return known.text;
@@ -75,6 +48,8 @@ std::string reason(DWORD error) {
   }
   return escapedText(text);
 }
+
+namespace {
 
 ReadResult readFailure(std::string message) {
   return ReadResult{ReadStatus::failed, {}, std::move(message)};
@@ -122,14 +97,14 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       return readFailure(notRegular(name));
     }
-    return readFailure("Cannot open " + name + ": " + reason(error));
+    return readFailure("Cannot open " + name + ": " + systemReason(error));
   }
   if (GetFileType(file.get()) != FILE_TYPE_DISK) {
     return readFailure(notRegular(name));
   }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size)) {
-    return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
+    return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
   }
   const auto length = static_cast<std::uintmax_t>(size.QuadPart);
   if (!acceptsLength(length)) {
@@ -142,7 +117,7 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
     DWORD count = 0;
     if (!ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &count,
                   nullptr)) {
-      return readFailure("Cannot read " + name + ": " + reason(GetLastError()));
+      return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
     }
     if (count == 0) {
       break;
@@ -172,7 +147,7 @@ struct FileReplacement::Pending {
   }
 
   std::string cannotWrite(DWORD error) const {
-    return "Cannot write " + name + ": " + reason(error) + "." +
+    return "Cannot write " + name + ": " + systemReason(error) + "." +
            (replacing ? " The file was not changed." : "");
   }
 
@@ -236,20 +211,24 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
     return error_;
   }
   const std::unique_ptr<Pending> p = std::move(pending_);
+  const auto fail = [this, &p](DWORD error) {
+    lackedRoom_ = error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
+    return p->abandon(error);
+  };
   std::size_t written = 0;
   while (written < bytes.size()) {
     DWORD count = 0;
     if (!WriteFile(p->file.get(), bytes.data() + written,
                    static_cast<DWORD>(bytes.size() - written), &count, nullptr)) {
-      return p->abandon(GetLastError());
+      return fail(GetLastError());
     }
     if (count == 0) {
-      return p->abandon(ERROR_WRITE_FAULT);
+      return fail(ERROR_WRITE_FAULT);
     }
     written += count;
   }
   if (!FlushFileBuffers(p->file.get()) || !p->file.close()) {
-    return p->abandon(GetLastError());
+    return fail(GetLastError());
   }
   // ReplaceFileW keeps the old file's attributes and security; a new file is simply moved in.
   const BOOL moved =
@@ -257,9 +236,10 @@ std::optional<std::string> FileReplacement::commit(std::span<const std::uint8_t>
                                   REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                    : MoveFileExW(p->temporary.c_str(), p->target.c_str(), MOVEFILE_WRITE_THROUGH);
   if (!moved) {
-    return p->abandon(GetLastError());
+    return fail(GetLastError());
   }
   p->temporary.clear();
+  replaced_ = true;
   warning_ = otherLinksWarning(p->name, p->links);
   return std::nullopt;
 }

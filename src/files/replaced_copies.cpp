@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "files/copies_folder.h"
 #include "files/file_access.h"
 
 namespace kestro {
@@ -28,6 +29,14 @@ constexpr std::string_view notKeptText =
 constexpr std::string_view noFolderText = "the system names no folder for it";
 constexpr std::string_view tooLargeText = "it is larger than 16 MiB";
 constexpr std::string_view keptNoteText = " (the file it replaced is kept as ";
+constexpr std::string_view noRoomText = "the disk had room for the new file but not for both";
+
+// A copy stamped this far after the moment of pruning was made while the clock ran ahead; a
+// copy stamped less far ahead may be another save's, made in the meantime.
+constexpr std::chrono::hours aheadOfTime(1);
+
+// Saves of one moment take the next free millisecond; this many are taken before giving up.
+constexpr int mostNamesTried = 1000;
 
 std::string stamp(std::chrono::system_clock::time_point when) {
   using namespace std::chrono;
@@ -44,6 +53,38 @@ std::string stamp(std::chrono::system_clock::time_point when) {
   return text.data();
 }
 
+// The length of `name` without a character cut short at its end: a UTF-8 sequence on POSIX
+// systems, a surrogate pair on Windows. A name that is no UTF-8 loses at most three bytes.
+template <typename Char>
+std::size_t characterBoundary(const std::basic_string<Char>& name) {
+  std::size_t end = name.size();
+  if constexpr (sizeof(Char) == 1) {
+    std::size_t back = 0;
+    while (back < 3 && back < end &&
+           (static_cast<unsigned char>(name[end - 1 - back]) & 0xC0) == 0x80) {
+      ++back;
+    }
+    if (back < end) {
+      const auto lead = static_cast<unsigned char>(name[end - 1 - back]);
+      const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+      if (lead >= 0xC0 && length > back + 1) {
+        end -= back + 1;
+      }
+    }
+  } else {
+    if (end > 0 && name[end - 1] >= 0xD800 && name[end - 1] <= 0xDBFF) {
+      --end;
+    }
+  }
+  return end;
+}
+
+// A copy's stamp, which sorts as the moments do, for a name isKeptCopyName accepts.
+std::string stampOf(const std::filesystem::path& name) {
+  const auto& text = name.native();
+  return std::string(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(stampLength));
+}
+
 }  // namespace
 
 std::filesystem::path keptCopyName(std::chrono::system_clock::time_point when,
@@ -51,6 +92,7 @@ std::filesystem::path keptCopyName(std::chrono::system_clock::time_point when,
   auto name = original.filename().native();
   if (name.size() > longestOriginalName) {
     name.resize(longestOriginalName);
+    name.resize(characterBoundary(name));
   }
   std::filesystem::path copy(stamp(when));
   copy += name;
@@ -75,14 +117,31 @@ bool isKeptCopyName(const std::filesystem::path& name) {
 }
 
 std::vector<std::filesystem::path> surplusCopies(std::vector<std::filesystem::path> names,
-                                                 std::size_t keep) {
+                                                 std::size_t keep,
+                                                 std::chrono::system_clock::time_point now,
+                                                 const std::filesystem::path& justMade) {
   std::erase_if(names, [](const std::filesystem::path& name) { return !isKeptCopyName(name); });
-  if (names.size() <= keep) {
+  const std::size_t count = names.size();
+  std::erase(names, justMade);
+  const std::size_t others = names.size();
+  // The copy just made counts towards those kept, however it is stamped.
+  const std::size_t othersKept = keep > count - others ? keep - (count - others) : 0;
+  if (others <= othersKept) {
     return {};
   }
-  // The stamps sort as the copies were made: the newest come last.
-  std::sort(names.begin(), names.end());
-  names.resize(names.size() - keep);
+  const std::string present = stamp(now + aheadOfTime);
+  const auto older = [&present](const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::string stampA = stampOf(a);
+    const std::string stampB = stampOf(b);
+    const bool futureA = stampA > present;
+    const bool futureB = stampB > present;
+    if (futureA != futureB) {
+      return futureA;
+    }
+    return a < b;
+  };
+  std::sort(names.begin(), names.end(), older);
+  names.resize(others - othersKept);
   return names;
 }
 
@@ -103,34 +162,40 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
   if (read.status != ReadStatus::read) {
     return {std::nullopt, read.error};
   }
-  std::filesystem::create_directories(*folder, error);
-  if (error) {
-    return {std::nullopt, displayPath(*folder) + ": " + error.message()};
+  CopiesFolder copies(*folder);
+  if (copies.error()) {
+    return {std::nullopt, *copies.error()};
   }
-  // Two saves within one millisecond get the next free one.
-  std::filesystem::path copy = *folder / keptCopyName(now, target);
-  while (std::filesystem::exists(copy, error)) {
-    now += std::chrono::milliseconds(1);
-    copy = *folder / keptCopyName(now, target);
+  std::string why;
+  for (int tries = 0; tries < mostNamesTried; ++tries, now += std::chrono::milliseconds(1)) {
+    const std::filesystem::path name = keptCopyName(now, target);
+    switch (copies.create(name, read.bytes, why)) {
+      case CopiesFolder::Created::made:
+        return {*folder / name, std::nullopt};
+      case CopiesFolder::Created::nameTaken:
+        continue;
+      case CopiesFolder::Created::failed:
+        return {std::nullopt, why};
+    }
   }
-  FileReplacement output(copy);
-  if (output.error()) {
-    return {std::nullopt, *output.error()};
-  }
-  if (const std::optional<std::string> failure = output.commit(read.bytes)) {
-    return {std::nullopt, *failure};
-  }
+  return {std::nullopt, displayPath(*folder) + ": every name for this moment is taken"};
+}
 
-  std::vector<std::filesystem::path> names;
-  for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    names.push_back(entry->path().filename());
+void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
+                         std::chrono::system_clock::time_point now) {
+  CopiesFolder copies(folder);
+  if (copies.error()) {
+    return;
   }
   // A copy that cannot be removed only means the folder holds one more; the save goes on.
-  for (const std::filesystem::path& surplus : surplusCopies(std::move(names), keptCopiesLimit)) {
-    std::filesystem::remove(*folder / surplus, error);
+  for (const std::filesystem::path& surplus :
+       surplusCopies(copies.names(), keptCopiesLimit, now, justMade.filename())) {
+    copies.remove(surplus);
   }
-  return {copy, std::nullopt};
+}
+
+std::string noRoomForCopyReason() {
+  return std::string(noRoomText);
 }
 
 std::string copyNotKeptMessage(const std::filesystem::path& target, const std::string& reason) {

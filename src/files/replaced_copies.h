@@ -20,27 +20,42 @@ inline constexpr std::size_t keptCopiesLimit = 100;
 // Nothing when the system names no such folder.
 std::optional<std::filesystem::path> replacedCopiesFolder();
 
-// The name of a copy of `original` kept at `when`.
+// The name of a copy of `original` kept at `when`. A long name is cut, between characters.
 std::filesystem::path keptCopyName(std::chrono::system_clock::time_point when,
                                    const std::filesystem::path& original);
 
 // Whether `name` is a name keptCopyName gives; nothing else in the folder is ever removed.
 bool isKeptCopyName(const std::filesystem::path& name);
 
-// The copies among `names` beyond the newest `keep`: the ones to remove.
+// The copies among `names` to remove so that no more than `keep` are left, the oldest first.
+// `justMade` is never among them. A copy stamped more than an hour after `now` was made while the
+// clock was wrong: its stamp says nothing about its age, and it goes before any other.
 std::vector<std::filesystem::path> surplusCopies(std::vector<std::filesystem::path> names,
-                                                 std::size_t keep);
+                                                 std::size_t keep,
+                                                 std::chrono::system_clock::time_point now,
+                                                 const std::filesystem::path& justMade);
 
 struct KeptCopy {
   std::optional<std::filesystem::path> path;  // where the copy went
   std::optional<std::string> error;           // why no copy could be kept
 };
 
-// Keeps the bytes of `target` in `folder` (made when missing), then removes the copies beyond
-// the newest keptCopiesLimit. Neither a path nor an error when there is no file at `target`.
+// Keeps the bytes of `target` in `folder` as a new file that only the user may read, under a
+// name no other copy has. What is missing of the folder is made, for the user alone; a folder
+// on the way that is a link, that belongs to another user or that other users may write is
+// refused (see the per-system part). Neither a path nor an error when there is no file at
+// `target`. `now` names the copy; a save in the same millisecond takes the next free one.
 KeptCopy keepReplacedCopy(const std::filesystem::path& target,
                           const std::optional<std::filesystem::path>& folder,
                           std::chrono::system_clock::time_point now);
+
+// Removes the copies in `folder` beyond the newest keptCopiesLimit, never `justMade`; quietly
+// does nothing where it cannot look. Called once the save that made `justMade` is in place.
+void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
+                         std::chrono::system_clock::time_point now);
+
+// Why no copy was kept when the disk had room for the new file but not for both.
+std::string noRoomForCopyReason();
 
 // What a save says about the copy: that the file was saved but its old bytes could not be kept.
 std::string copyNotKeptMessage(const std::filesystem::path& target, const std::string& reason);

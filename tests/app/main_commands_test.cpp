@@ -458,6 +458,28 @@ TEST_F(MainCommandsTest, AnUnwritableTargetIsReportedBeforeThePagesAreCollected)
   EXPECT_EQ(folder.names(), std::vector<std::string>{"folder.bin"});
 }
 
+TEST_F(MainCommandsTest, TheCardsSettingsFileIsNotWrittenThroughALink) {
+  // The card's DIRUVAVER.bin leads to a file elsewhere: Generate must not rewrite that file.
+  writeBytes(folder / "elsewhere.bin", pattern(380, 4));
+  std::filesystem::create_directory(folder / "card");
+  const auto link = folder / "card" / "DIRUVAVER.bin";
+  std::error_code unsupported;
+  std::filesystem::create_symlink(folder / "elsewhere.bin", link, unsupported);
+  if (unsupported) {
+    // Windows makes links only for administrators and developers; wine not at all.
+    GTEST_SKIP() << "no symbolic link can be made here: " << unsupported.message();
+  }
+  const Bytes imageBefore = toBytes(image);
+  generate(link);
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{"Cannot write " + link.string() +
+                                     ": it is a link, and the camera's settings file is not "
+                                     "written through a link."});
+  EXPECT_EQ(readBytes(folder / "elsewhere.bin"), pattern(380, 4));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(toBytes(image), imageBefore);
+}
+
 TEST_F(MainCommandsTest, ASaveThatWorkedButSplitAHardLinkSaysSo) {
   const auto target = folder / "DIRUVAVER.bin";
   writeBytes(target, pattern(380, 4));

@@ -5,31 +5,10 @@
 #include <string>
 
 #include "files/escaped_text.h"
+#include "support/utf8_check.h"
 
 namespace kestro {
 namespace {
-
-bool isUtf8(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || i + length > text.size()) {
-      return false;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += length;
-  }
-  return true;
-}
 
 TEST(QuotedForMessage, EscapesAndCutsWithoutBreakingACharacter) {
   const std::string fortyAs(40, 'a');
@@ -57,7 +36,7 @@ TEST(QuotedForMessage, EscapesAndCutsWithoutBreakingACharacter) {
   for (const auto& c : cases) {
     const std::string quoted = quotedForMessage(c.text);
     EXPECT_EQ(quoted, c.quoted);
-    EXPECT_TRUE(isUtf8(quoted)) << quoted;
+    EXPECT_TRUE(test::isValidUtf8(quoted)) << quoted;
   }
 }
 

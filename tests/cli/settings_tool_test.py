@@ -347,6 +347,82 @@ class SaveWarnings(Folder):
                 self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
 
 
+class KeptCopiesAndCards(Folder):
+    """The copies of replaced files, and the card's file, under the ways they were found to fail."""
+
+    def test_parallel_saves_each_keep_the_file_they_replaced(self):
+        cards = []
+        for i in range(4):
+            (self.folder / f"card{i}").mkdir()
+            cards.append(self.write(f"card{i}/DIRUVAVER.bin", sf.whole_file(firmware=b"C%d" % i)))
+        for round_ in range(25):
+            with self.subTest(round=round_):
+                before = [card.read_bytes() for card in cards]
+                audio = "ON" if round_ % 2 == 0 else "OFF"
+                runs = [subprocess.Popen([PROGRAM, "set", str(card), f"video1080.audio={audio}"],
+                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                        for card in cards]
+                for card, process, old in zip(cards, runs, before):
+                    stdout, stderr = process.communicate(timeout=60)
+                    self.assertEqual((process.returncode, stderr), (0, ""))
+                    self.assert_written(stdout, (card, old))
+
+    def test_copies_stamped_by_a_clock_that_ran_ahead_do_not_crowd_out_new_ones(self):
+        state = self.folder / "state"
+        copies = state / "kestro-config" / "replaced"
+        copies.mkdir(parents=True)
+        for i in range(100):
+            (copies / f"2099-01-01_00-00-{i % 60:02d}.{i:03d}Z_a.bin").write_bytes(b"ahead")
+        path = self.write("a.bin", sf.whole_file())
+        result = subprocess.run([PROGRAM, "set", str(path), "video1080.audio=ON"],
+                                capture_output=True, text=True, timeout=60,
+                                env=dict(os.environ, XDG_STATE_HOME=str(state)))
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        prefix = f"{path}: written (the file it replaced is kept as {copies}/"
+        self.assertTrue(result.stdout.startswith(prefix), result.stdout)
+        kept = copies / result.stdout[len(prefix):-2]
+        self.assertEqual(kept.read_bytes(), sf.whole_file())
+        self.assertEqual(len(list(copies.iterdir())), 100)
+
+    def test_the_cards_settings_file_is_not_written_through_a_link(self):
+        outside = self.write("outside.bin", sf.whole_file())
+        card = self.folder / "card"
+        card.mkdir()
+        source = self.write("source.bin", sf.whole_file(firmware=b"S"))
+        profile = self.write("p.json", '{"video1080.audio": "ON"}')
+        for name in ("DIRUVAVER.bin", "diruvaver.BIN"):
+            link = card / name
+            link.symlink_to(outside)
+            for args in (["set", link, "video1080.audio=ON"],
+                         ["set", source, "video1080.audio=ON", "-o", link],
+                         ["apply", profile, link]):
+                with self.subTest(args=args):
+                    self.assert_refused(run(*args), 1, f"Cannot write {link}: it is a link, and "
+                                        "the camera's settings file is not written through a link.")
+                    self.assertEqual(outside.read_bytes(), sf.whole_file())
+                    self.assertTrue(link.is_symlink())
+            link.unlink()
+
+    def test_json_escapes_del_as_the_text_escapes_it(self):
+        path = self.write("del.bin", sf.whole_file(firmware=b"V1\x7f0"))
+        shown = run("show", path, "--json")
+        self.assertEqual(shown.returncode, 0)
+        self.assertNotIn("\x7f", shown.stdout)
+        self.assertIn('"firmware": "V1\\u007f0"', shown.stdout)
+        self.assertEqual(json.loads(shown.stdout)["firmware"], "V1\x7f0")
+        self.assertIn("V1\\x7F0", run("show", path).stdout)
+
+    def test_apply_does_not_write_the_profile_it_applies(self):
+        profile = self.write("p.json", '{"video1080.audio": "ON"}'.ljust(380))
+        card = self.write("card.bin", sf.whole_file())
+        result = run("apply", profile, card, profile)
+        self.assertEqual(result.returncode, 1)
+        self.assert_written(result.stdout, (card, sf.whole_file()))
+        self.assertEqual(result.stderr,
+                         f"{profile} is the profile being applied; it is not written.\n")
+        self.assertEqual(profile.read_text(), '{"video1080.audio": "ON"}'.ljust(380))
+
+
 class BadInput(Folder):
     """Files that are not settings files, and profiles that are not profiles, change nothing."""
 

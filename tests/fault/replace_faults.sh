@@ -61,17 +61,13 @@ if [[ ${2:-} == --inside ]]; then
   exit
 fi
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+# shellcheck source-path=SCRIPTDIR source=fault_cases.sh
+source "$(dirname "$0")/fault_cases.sh"
 ((EUID == 0)) || skip "making these faults needs root (mounts, capabilities, strace)"
 unshare -m --propagation private true 2>/dev/null || skip "unshare -m does not work here"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=0
-passed=0
 tally() {
   if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
@@ -183,5 +179,4 @@ strace -qq -o "$work/trace" -e trace=access "$probe" "$dir/$name" 380
 access_at=$(grep -n '"/proc/self/fd"' "$work/trace" | head -1 | cut -d: -f1)
 faulty_calls named -e inject=access:error=ENOENT:when="${access_at:-0}"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

@@ -8,10 +8,8 @@ set -uo pipefail
 
 probe=$1
 
-skip() {
-  echo "SKIP: $*"
-  exit 77
-}
+# shellcheck source-path=SCRIPTDIR source=fault_cases.sh
+source "$(dirname "$0")/fault_cases.sh"
 ((EUID == 0)) || skip "acting as other users needs root (setpriv)"
 command -v strace >/dev/null || skip "killing a save at a chosen system call needs strace"
 
@@ -32,29 +30,9 @@ as_member() {
 # LeakSanitizer cannot work under ptrace; a sanitized probe still checks everything else.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
-work=$(mktemp -d)
-chmod 0755 "$work"
-trap 'rm -rf "$work"' EXIT
-# The other users must be able to run the probe, whatever the folders above the build allow
-# (a clone in a private temporary folder, say).
-install -m 0755 "$probe" "$work/replace_probe"
+open_work_folder "$probe" replace_probe
 probe=$work/replace_probe
 new_content=$(head -c 380 /dev/zero | tr '\0' N)
-failed=0
-passed=0
-
-# verdict LABEL PROBLEM...: no problems is a pass.
-verdict() {
-  local label=$1
-  shift
-  if (($# == 0)); then
-    echo "ok: $label"
-    passed=$((passed + 1))
-  else
-    printf 'FAILED: %s: %s\n' "$label" "$*"
-    failed=$((failed + 1))
-  fi
-}
 
 # save TARGET RUNNER...: runs the probe on TARGET through RUNNER (may be empty) and leaves its exit
 # code in $rc and its stderr in $said.
@@ -253,5 +231,4 @@ save "$work/$odd/DIRUVAVER.bin"
 expect 1 "Cannot write $work/caf\\xE9/DIRUVAVER.bin: No such file or directory."
 verdict "a folder name that is not UTF-8 is shown with escapes" "${problems[@]}"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <latch>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -14,23 +17,56 @@ namespace {
 using namespace std::chrono;
 using Bytes = std::vector<std::uint8_t>;
 
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
 // 2026-12-16 14:30:05.123 UTC.
 const system_clock::time_point moment =
     sys_days(year(2026) / 12 / 16) + hours(14) + minutes(30) + seconds(5) + milliseconds(123);
 
+std::filesystem::path utf8Path(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string utf8Text(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
 TEST(ReplacedCopies, NamesSayWhenAndWhatAndSortAsTheyWereMade) {
-  const struct {
+  struct Case {
     system_clock::time_point when;
     std::string original;
     std::string name;
-  } cases[] = {
-      {moment, "/cards/DIRUVAVER.bin", "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"},
-      {sys_days(year(2027) / 1 / 2), "club.json", "2027-01-02_00-00-00.000Z_club.json"},
-      {moment, std::string(300, 'a'), "2026-12-16_14-30-05.123Z_" + std::string(200, 'a')},
   };
-  for (const auto& c : cases) {
-    const std::filesystem::path name = keptCopyName(c.when, c.original);
-    EXPECT_EQ(name.string(), c.name);
+  const std::string stamp = "2026-12-16_14-30-05.123Z_";
+  std::vector<Case> cases{
+      {moment, "/cards/DIRUVAVER.bin", stamp + "DIRUVAVER.bin"},
+      {sys_days(year(2027) / 1 / 2), "club.json", "2027-01-02_00-00-00.000Z_club.json"},
+      {moment, std::string(300, 'a'), stamp + std::string(200, 'a')},
+  };
+  // A long name is cut to 200 of the system's own units, never inside a character: bytes of
+  // UTF-8 where names are bytes, UTF-16 units where they are wide.
+  if constexpr (sizeof(std::filesystem::path::value_type) == 1) {
+    // 85 three-byte characters give 66 whole ones within 200 bytes.
+    cases.push_back({moment, repeated("\u20AC", 85), stamp + repeated("\u20AC", 66)});
+    cases.push_back({moment, std::string(199, 'a') + "\u00E9", stamp + std::string(199, 'a')});
+    cases.push_back(
+        {moment, std::string(198, 'a') + "\u00E9!", stamp + std::string(198, 'a') + "\u00E9"});
+  } else {
+    // 101 characters outside the basic plane take 202 units: 100 whole ones fit.
+    cases.push_back({moment, repeated("\U0001F600", 101), stamp + repeated("\U0001F600", 100)});
+    cases.push_back({moment, std::string(199, 'a') + "\U0001F600", stamp + std::string(199, 'a')});
+    cases.push_back({moment, repeated("\u20AC", 85), stamp + repeated("\u20AC", 85)});
+  }
+  for (const Case& c : cases) {
+    const std::filesystem::path name = keptCopyName(c.when, utf8Path(c.original));
+    EXPECT_EQ(utf8Text(name), c.name);
     EXPECT_TRUE(isKeptCopyName(name)) << c.name;
   }
   EXPECT_LT(keptCopyName(moment, "b.bin"), keptCopyName(moment + milliseconds(1), "a.bin"));
@@ -47,11 +83,29 @@ TEST(ReplacedCopies, OnlyTheOldestOfOurOwnCopiesAreSurplus) {
     names.push_back(keptCopyName(moment + seconds(i), "a.bin"));
   }
   std::swap(names[5], names[90]);
-  EXPECT_TRUE(surplusCopies(names, 103).empty());
-  EXPECT_EQ(surplusCopies(names, 100),
+  const auto later = moment + hours(1);
+  EXPECT_TRUE(surplusCopies(names, 103, later, {}).empty());
+  EXPECT_EQ(surplusCopies(names, 100, later, {}),
             (std::vector<std::filesystem::path>{keptCopyName(moment, "a.bin"),
                                                 keptCopyName(moment + seconds(1), "a.bin"),
                                                 keptCopyName(moment + seconds(2), "a.bin")}));
+}
+
+TEST(ReplacedCopies, NeitherTheCopyJustMadeNorOneOfTheRightTimeMakesWayForAFutureStamp) {
+  // The clock was a year ahead for a while: those copies' stamps lie about their age.
+  std::vector<std::filesystem::path> names;
+  for (int i = 0; i < 100; ++i) {
+    names.push_back(keptCopyName(moment + days(365) + seconds(i), "a.bin"));
+  }
+  names.push_back(keptCopyName(moment - hours(1), "b.bin"));
+  const std::filesystem::path justMade = keptCopyName(moment, "a.bin");
+  names.push_back(justMade);
+  EXPECT_EQ(
+      surplusCopies(names, 100, moment, justMade),
+      (std::vector<std::filesystem::path>{keptCopyName(moment + days(365), "a.bin"),
+                                          keptCopyName(moment + days(365) + seconds(1), "a.bin")}));
+  // Whatever the limit, the copy just made stays.
+  EXPECT_EQ(surplusCopies(names, 0, moment, justMade).size(), names.size() - 1);
 }
 
 TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
@@ -82,7 +136,9 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
     test::writeBytes(kept / keptCopyName(moment - hours(1) + seconds(i), "old.bin"), {1});
   }
   test::writeBytes(kept / "notes.txt", {2});
-  ASSERT_TRUE(keepReplacedCopy(target, kept, moment + seconds(1)).path);
+  const KeptCopy third = keepReplacedCopy(target, kept, moment + seconds(1));
+  ASSERT_TRUE(third.path);
+  pruneReplacedCopies(kept, *third.path, moment + seconds(1));
   std::vector<std::filesystem::path> left;
   for (const auto& entry : std::filesystem::directory_iterator(kept)) {
     left.push_back(entry.path().filename());
@@ -94,6 +150,41 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
       std::filesystem::exists(kept / keptCopyName(moment - hours(1) + seconds(22), "old.bin")));
   EXPECT_TRUE(
       std::filesystem::exists(kept / keptCopyName(moment - hours(1) + seconds(23), "old.bin")));
+}
+
+TEST(ReplacedCopies, SavesInTheSameMillisecondEachKeepTheirOwnCopy) {
+  test::TempFolder folder;
+  const std::filesystem::path kept = folder / "replaced";
+  constexpr int saves = 8;
+  for (int round = 0; round < 20; ++round) {
+    std::vector<KeptCopy> copies(saves);
+    std::vector<std::thread> threads;
+    std::latch start(saves);
+    const auto when = moment + seconds(round);
+    // Each card's file has the same name, so each copy's first choice of name is the same.
+    for (int i = 0; i < saves; ++i) {
+      const std::filesystem::path card = folder / ("card" + std::to_string(i));
+      std::filesystem::create_directories(card);
+      const std::filesystem::path target = card / "DIRUVAVER.bin";
+      test::writeBytes(target, test::pattern(380, static_cast<std::uint8_t>(i)));
+      threads.emplace_back([&copies, &start, i, target, &kept, when] {
+        start.arrive_and_wait();
+        copies[static_cast<std::size_t>(i)] = keepReplacedCopy(target, kept, when);
+      });
+    }
+    for (std::thread& thread : threads) {
+      thread.join();
+    }
+    std::set<std::filesystem::path> paths;
+    for (int i = 0; i < saves; ++i) {
+      const KeptCopy& copy = copies[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(copy.path) << copy.error.value_or("");
+      paths.insert(*copy.path);
+      EXPECT_EQ(test::readBytes(*copy.path), test::pattern(380, static_cast<std::uint8_t>(i)))
+          << *copy.path;
+    }
+    EXPECT_EQ(paths.size(), std::size_t{saves});
+  }
 }
 
 TEST(ReplacedCopies, SaysWhyACopyCannotBeKept) {

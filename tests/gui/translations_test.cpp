@@ -3,16 +3,21 @@
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/transfer_image.h"
 #include "gui/language/texts_from_below.h"
+#include "gui/language/translation_source.h"
 #include "gui/language/translations.h"
 #include "gui_test_support.h"
 #include "interfaces/status_line.h"
 #include "settings/list_tables.h"
 #include "settings/settings_image.h"
+#include "support/temp_folder.h"
 
 namespace kestro::test {
 namespace {
@@ -87,6 +92,29 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
     EXPECT_NE(gui::translated(text), wxString::FromUTF8(text))
         << text << " has no translation in " << GetParam();
   }
+}
+
+// Catalogues come from the program's own folders only, whatever LC_PATH names: a catalogue there
+// is not read for a language the program lacks.
+TEST(CatalogLoader, ReadsNothingFromOutsideTheProgramsOwnFolders) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  const std::filesystem::path german =
+      program.parent_path() / "locale/de/LC_MESSAGES/kestro-config.mo";
+  ASSERT_TRUE(std::filesystem::exists(german));
+  TempFolder elsewhere;
+  std::filesystem::create_directories(elsewhere / "xx" / "LC_MESSAGES");
+  std::filesystem::copy_file(german, elsewhere / "xx" / "LC_MESSAGES" / "kestro-config.mo");
+  ::setenv("LC_PATH", elsewhere.path().c_str(), 1);
+  for (const auto& [language, found] : {std::pair("xx", false), std::pair("de", true)}) {
+    wxTranslations translations;
+    translations.SetLoader(gui::catalogLoader().release());
+    translations.SetLanguage(language);
+    EXPECT_EQ(translations.AddCatalog("kestro-config", wxLANGUAGE_ENGLISH_US), found) << language;
+    EXPECT_EQ(translations.GetAvailableTranslations("kestro-config").Index(language) != wxNOT_FOUND,
+              found)
+        << language;
+  }
+  ::unsetenv("LC_PATH");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Translations, testing::ValuesIn(windowLanguages()),

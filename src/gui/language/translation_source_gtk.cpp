@@ -1,3 +1,5 @@
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
@@ -12,6 +14,45 @@ std::string_view variable(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
 }
+
+// Reads catalogues from the program's own folders only: installed, share/locale beside bin/
+// (wherever the package put both); in the build tree, locale/ beside the program. wx's own loader
+// looks further, wherever LC_PATH and wx's own install prefix point, which a user's environment
+// could use to change what the window says.
+class OwnCatalogLoader : public wxTranslationsLoader {
+ public:
+  wxMsgCatalog* LoadCatalog(const wxString& domain, const wxString& language) override {
+    for (const wxString& folder : folders()) {
+      const wxString file = folder + "/" + language + "/LC_MESSAGES/" + domain + ".mo";
+      if (wxFileName::FileExists(file)) {
+        return wxMsgCatalog::CreateFromFile(file, domain);
+      }
+    }
+    return nullptr;
+  }
+
+  wxArrayString GetAvailableTranslations(const wxString& domain) const override {
+    wxArrayString languages;
+    for (const wxString& folder : folders()) {
+      wxDir dir(folder);
+      wxString language;
+      for (bool more = dir.IsOpened() && dir.GetFirst(&language, {}, wxDIR_DIRS); more;
+           more = dir.GetNext(&language)) {
+        if (wxFileName::FileExists(folder + "/" + language + "/LC_MESSAGES/" + domain + ".mo") &&
+            languages.Index(language) == wxNOT_FOUND) {
+          languages.Add(language);
+        }
+      }
+    }
+    return languages;
+  }
+
+ private:
+  static std::vector<wxString> folders() {
+    const wxString program = wxPathOnly(wxStandardPaths::Get().GetExecutablePath());
+    return {program + "/../share/locale", program + "/locale"};
+  }
+};
 
 }  // namespace
 
@@ -37,16 +78,7 @@ std::vector<std::string> preferredLanguages() {
 }
 
 std::unique_ptr<wxTranslationsLoader> catalogLoader() {
-  // Installed, the catalogues are in share/locale beside bin/ (wherever the package put both);
-  // in the build tree, the build leaves them in locale/ beside the program.
-  static const bool added = [] {
-    const wxString folder = wxPathOnly(wxStandardPaths::Get().GetExecutablePath());
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder + "/../share/locale");
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(folder + "/locale");
-    return true;
-  }();
-  static_cast<void>(added);
-  return std::make_unique<wxFileTranslationsLoader>();
+  return std::make_unique<OwnCatalogLoader>();
 }
 
 }  // namespace kestro::gui
