@@ -39,16 +39,19 @@ wxSize neededSize(wxWindow& control) {
 // its English text must still fit where the layout puts it.
 class Layout : public testing::TestWithParam<std::string> {};
 
-TEST_P(Layout, TheAboutNoticeStandsWhollyWhereItsLayoutPutsIt) {
+TEST_P(Layout, TheAboutBoxHoldsItsTextsWhole) {
   const InLanguage language(GetParam());
   ShownMainDialog main;
   withAboutBox(main, [](wxDialog& about) {
-    ASSERT_EQ(about.GetChildren().size(), 1u);
-    wxWindow& notice = *about.GetChildren().front();
-    EXPECT_EQ(notice.GetPosition(), about.ConvertDialogToPixels(wxPoint(31, 17)));
-    EXPECT_GE(notice.GetSize().x, neededSize(notice).x);
-    EXPECT_GE(notice.GetSize().y, neededSize(notice).y);
-    EXPECT_TRUE(wxRect(about.GetClientSize()).Contains(notice.GetRect()));
+    const wxRect client(about.GetClientSize());
+    for (wxWindow* text : about.GetChildren()) {
+      if (dynamic_cast<wxStaticText*>(text) == nullptr || !text->IsShown()) {
+        continue;
+      }
+      EXPECT_GE(text->GetSize().x, neededSize(*text).x) << describe(*text);
+      EXPECT_GE(text->GetSize().y, neededSize(*text).y) << describe(*text);
+      EXPECT_TRUE(client.Contains(text->GetRect())) << describe(*text);
+    }
   });
 }
 

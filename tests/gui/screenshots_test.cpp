@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <wx/intl.h>
 #include <wx/math.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
+#include "gui/controls/control_ids.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {
@@ -49,6 +52,36 @@ TEST_P(Screenshots, EveryPageAndTheAboutBox) {
     pump(std::chrono::milliseconds(300));
     saveScreenshot(about, folder + "about.png");
   });
+  main.selectTab(0);
+  main.dialog().notice().show(
+      wxString::Format(_("Saved. The file it replaced is kept as %s"),
+                       "/home/ann/.local/state/kestro-config/replaced/"
+                       "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
+      gui::NoticeBar::Action{_("Open folder"), [] {}});
+  pump(std::chrono::milliseconds(300));
+  saveScreenshot(main.dialog(), folder + "bar.png");
+}
+
+// The picture in the README: the window as a user meets it with the camera plugged in, a
+// setting changed and the bar saying what the file held that no control shows.
+TEST(ReadmeScreenshot, TheReadmePicture) {
+  const char* screens = std::getenv("KESTRO_SCREENS_DIR");
+  if (screens == nullptr) {
+    GTEST_SKIP() << "KESTRO_SCREENS_DIR is not set";
+  }
+  ShownMainDialog main;
+  CameraState camera;
+  camera.search.outcome = CameraSearch::Outcome::found;
+  camera.cards = {{"/media/you/CAM", "/media/you/CAM/DIRUVAVER.bin"}};
+  main.dialog().cameraIndicator().show(camera);
+  gui::controlById<wxTextCtrl>(main.dialog(), gui::main_dialog_ids::statusLine)
+      .ChangeValue("KESTRO Configuration! FW ver:V1.0");
+  clickOn(radio(main.general(), 1040));  // Image Flip: ON
+  main.dialog().notice().show(
+      "Auto Power Off: the file holds 5, which no choice shows; Generate will write 30s.",
+      gui::NoticeBar::Action{"Review changes...", [] {}});
+  pump(std::chrono::milliseconds(500));
+  saveScreenshot(main.dialog(), std::string(screens) + "/readme.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screenshots, testing::ValuesIn(windowLanguages()),
