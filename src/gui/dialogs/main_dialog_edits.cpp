@@ -20,8 +20,8 @@ namespace ids = main_dialog_ids;
 }  // namespace
 
 void MainDialog::startEditTracking() {
-  // The bar's place: under the status line's row, over the pages.
-  constexpr size_t barIndex = 2;
+  // The bar's place: under the header and its status line, over the pages.
+  constexpr size_t barIndex = 1;
   notice_.emplace(*this, *GetSizer(), barIndex, [this] { fitWindow(); });
   edits_.emplace(*this, tabControl_, *pages_,
                  [this](PageId which) { return page(which).builtControls(); });

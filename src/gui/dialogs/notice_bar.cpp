@@ -120,7 +120,7 @@ void NoticeBar::build() {
   // A wider or narrower window wraps the text anew.
   text_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
-    if (isShown() && text_->GetClientSize().x != wrapWidth_ && wrap()) {
+    if (isShown() && text_->GetSize().x != wrapWidth_ && wrap()) {
       panel_->CallAfter([this] { resized_(); });
     }
   });
@@ -147,9 +147,12 @@ void NoticeBar::show(const wxString& text, std::optional<Action> action) {
 }
 
 bool NoticeBar::wrap() {
-  wrapWidth_ = text_->GetClientSize().x;
-  // GTK's text view keeps a few pixels on either side of its lines.
-  const wxString lines = wrapped(*text_, shownText_, wrapWidth_ - text_->FromDIP(8));
+  // The text's whole width, less what GTK's text view keeps on either side of its lines and
+  // room for the scroll bar a long text brings: a width that the wrapping itself cannot change.
+  wrapWidth_ = text_->GetSize().x;
+  const int room = wrapWidth_ - text_->FromDIP(8) -
+                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, text_);
+  const wxString lines = wrapped(*text_, shownText_, room);
   if (text_->GetValue() != lines) {
     text_->ChangeValue(lines);
   }
