@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 #include <wx/intl.h>
 #include <wx/math.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
-#include "gui/controls/control_ids.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {
@@ -62,8 +60,9 @@ TEST_P(Screenshots, EveryPageAndTheAboutBox) {
   saveScreenshot(main.dialog(), folder + "bar.png");
 }
 
-// The picture in the README: the window as a user meets it with the camera plugged in, a
-// setting changed and the bar saying what the file held that no control shows.
+// The picture in the README: the window as a user meets it with the camera plugged in (the status
+// line dimmed, the indicator being newer than its last check) and the bar saying what a file held
+// that no control shows.
 TEST(ReadmeScreenshot, TheReadmePicture) {
   const char* screens = std::getenv("KESTRO_SCREENS_DIR");
   if (screens == nullptr) {
@@ -74,9 +73,6 @@ TEST(ReadmeScreenshot, TheReadmePicture) {
   camera.search.outcome = CameraSearch::Outcome::found;
   camera.cards = {{"/media/you/CAM", "/media/you/CAM/DIRUVAVER.bin"}};
   main.dialog().cameraIndicator().show(camera);
-  gui::controlById<wxTextCtrl>(main.dialog(), gui::main_dialog_ids::statusLine)
-      .ChangeValue("KESTRO Configuration! FW ver:V1.0");
-  clickOn(radio(main.general(), 1040));  // Image Flip: ON
   main.dialog().notice().show(
       "Auto Power Off: the file holds 5, which no choice shows; Generate will write 30s.",
       gui::NoticeBar::Action{"Review changes...", [] {}});
