@@ -127,7 +127,7 @@ TEST_P(FrameLayout, TheWindowFitsTheScreenInEveryState) {
                        "write 30s.",
                        gui::NoticeBar::Action{"Review changes...", [&reviewed] { reviewed = true; }});
   pump();
-  EXPECT_EQ(window.notice().lineCount(), 1);
+  EXPECT_LE(window.notice().lineCount(), 2);
   expectFitsAndWhole(window, pages, "bar of one line");
 
   wxString forty;

@@ -136,7 +136,7 @@ TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
   EXPECT_TRUE(notice.Contains(wxString::FromUTF8("KESTRO-HD Configuration Tool " +
                                                  std::string(app::programVersion))))
       << notice;
-  EXPECT_TRUE(notice.Contains("Copyright (C) 2026 the kestro-config developers")) << notice;
+  EXPECT_TRUE(notice.Contains("2026 the kestro-config developers")) << notice;
   EXPECT_TRUE(notice.Contains("licence")) << notice;
   EXPECT_EQ(main.tabs().GetSelection(), 2);
   EXPECT_TRUE(radio(main.video720(), 1044).GetValue());

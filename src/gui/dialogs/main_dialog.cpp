@@ -224,11 +224,13 @@ void MainDialog::finishAfterFirstFrame() {
   // Once the window is up, its idle time builds the other pages, in tab order, so that a first
   // switch to a tab only has to show its page; then it starts watching the camera.
   std::vector<std::function<void()>> laterSteps;
+  // A page larger than those before it makes the window larger, as far as the screen allows.
   for (const PageId tab : {PageId::video1080, PageId::video720, PageId::photo, PageId::advanced}) {
-    laterSteps.emplace_back([this, tab] { page(tab).controls(); });
+    laterSteps.emplace_back([this, tab] {
+      page(tab).controls();
+      fitWindow();
+    });
   }
-  // A page larger than the General page makes the window larger, as far as the screen allows.
-  laterSteps.emplace_back([this] { fitWindow(); });
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
   // What a screen reader is told about the first screen, and the logo for high-density screens
   // (the layout's own logo is the one at scale 1), right after the first frame and before input.

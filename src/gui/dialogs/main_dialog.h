@@ -51,6 +51,10 @@ class MainDialog : public ResourceDialog {
   // The part that holds the tabs, which scrolls when the window is too small for the pages.
   wxScrolledWindow& pageArea() { return pageArea_; }
 
+  // Sizes the window to what it holds, inside the screen's work area (window_fit.h): after a part
+  // grew or went, or a page's controls were built.
+  void fitWindow();
+
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
   void openFile(const std::filesystem::path& path);
@@ -60,8 +64,7 @@ class MainDialog : public ResourceDialog {
   void showHeader();
   void putInKeyboardOrder();
   void addPages();
-  // Sizes the window to what it holds, inside the screen's work area (window_fit.h).
-  void fitWindow();
+
   void bindEvents();
   void finishAfterFirstFrame();
   void enterShownPage();
