@@ -39,20 +39,6 @@ DialogUnits measureDialogUnits(GtkWidget* widget) {
   return {static_cast<double>((width / 26 + 1) / 2), static_cast<double>(height)};
 }
 
-struct Place {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-void put(GtkWidget* fixed, GtkWidget* child, const DialogUnits& units, Place place) {
-  if (place.width > 0) {
-    gtk_widget_set_size_request(child, units.x(place.width), units.y(place.height));
-  }
-  gtk_fixed_put(GTK_FIXED(fixed), child, units.x(place.x), units.y(place.y));
-}
-
 // A framed group, its controls in a grid inside, spaced as the page's sizers space them; it is
 // packed into its column of the page.
 GtkWidget* frameIn(GtkWidget* column, const DialogUnits& units, const char* label) {
@@ -204,8 +190,9 @@ int main(int argc, char** argv) {
   gtk_window_set_type_hint(GTK_WINDOW(window), GDK_WINDOW_TYPE_HINT_DIALOG);
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_main_quit), nullptr);
   const DialogUnits units = measureDialogUnits(window);
-  // The window's column: header, status row, the tabs in an area that scrolls, the button bar,
-  // 12 pixels round the window and between its parts.
+  // The window's column: the header (the logo, beside it the tagline over the status row), the
+  // tabs in an area that scrolls, the button bar, 12 pixels round the window and between its
+  // parts.
   constexpr int margin = 12;
   GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, margin);
   gtk_container_set_border_width(GTK_CONTAINER(column), margin);
@@ -219,7 +206,10 @@ int main(int argc, char** argv) {
   gtk_label_set_markup(GTK_LABEL(header),
                        "<span font_family=\"Arial\" size=\"12288\" weight=\"bold\">"
                        "Settings for your KESTRO-HD camera</span>");
-  gtk_box_pack_start(GTK_BOX(headerRow), header, FALSE, FALSE, 0);
+  GtkWidget* titleColumn = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_widget_set_halign(header, GTK_ALIGN_START);
+  gtk_box_pack_start(GTK_BOX(titleColumn), header, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(headerRow), titleColumn, TRUE, TRUE, 0);
   gtk_box_pack_start(GTK_BOX(column), headerRow, FALSE, FALSE, 0);
 
   GtkWidget* statusRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, margin);
@@ -238,7 +228,7 @@ int main(int argc, char** argv) {
   gtk_box_pack_start(GTK_BOX(statusRow), status, TRUE, TRUE, 0);
   // The camera indicator's text, empty until the first look at the camera after the first frame.
   gtk_box_pack_start(GTK_BOX(statusRow), gtk_label_new(nullptr), FALSE, FALSE, 0);
-  gtk_box_pack_start(GTK_BOX(column), statusRow, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(titleColumn), statusRow, FALSE, FALSE, 0);
 
   GtkWidget* notebook = gtk_notebook_new();
   gtk_notebook_append_page(GTK_NOTEBOOK(notebook), generalPage(units),
@@ -256,8 +246,7 @@ int main(int argc, char** argv) {
   // Load, Generate (the default), the profiles and About; the three edits grouped at the end.
   GtkWidget* buttonBar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
   GtkWidget* load = nullptr;
-  for (const char* label :
-       {"Load", "Generate", "Save profile...", "Apply profile...", "About"}) {
+  for (const char* label : {"Load", "Generate", "Save profile...", "Apply profile...", "About"}) {
     GtkWidget* button = gtk_button_new_with_label(label);
     gtk_box_pack_start(GTK_BOX(buttonBar), button, FALSE, FALSE, 0);
     if (load == nullptr) {

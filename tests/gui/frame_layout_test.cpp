@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/setting_keys.h"
-#include "gui/dialogs/review_dialog.h"
 #include "gui/controls/control_ids.h"
+#include "gui/dialogs/review_dialog.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {
@@ -123,9 +123,10 @@ TEST_P(FrameLayout, TheWindowFitsTheScreenInEveryState) {
   EXPECT_TRUE(dot.Contains(inWindow(window.cameraIndicator().label(), window)));
 
   bool reviewed = false;
-  window.notice().show("Auto Power Off: the file holds 5, which no choice shows; Generate will "
-                       "write 30s.",
-                       gui::NoticeBar::Action{"Review changes...", [&reviewed] { reviewed = true; }});
+  window.notice().show(
+      "Auto Power Off: the file holds 5, which no choice shows; Generate will "
+      "write 30s.",
+      gui::NoticeBar::Action{"Review changes...", [&reviewed] { reviewed = true; }});
   pump();
   EXPECT_LE(window.notice().lineCount(), 2);
   expectFitsAndWhole(window, pages, "bar of one line");
@@ -179,7 +180,8 @@ TEST_P(FrameLayout, TheReviewShowsEveryRowWholeInTheUsersTerms) {
   pump(std::chrono::milliseconds(200));
   expectFitsAndWhole(review, nullptr, "review");
   const wxPoint centre = review.GetScreenRect().GetPosition() + review.GetSize() / 2;
-  const wxPoint mainCentre = main.dialog().GetScreenRect().GetPosition() + main.dialog().GetSize() / 2;
+  const wxPoint mainCentre =
+      main.dialog().GetScreenRect().GetPosition() + main.dialog().GetSize() / 2;
   EXPECT_LE(std::abs(centre.x - mainCentre.x), review.FromDIP(16));
   EXPECT_LE(std::abs(centre.y - mainCentre.y), review.FromDIP(16));
   wxListCtrl& rows = review.rows();

@@ -87,15 +87,15 @@ TEST_P(Layout, EveryTabIsVisibleWithoutScrolling) {
   }
 }
 
-// Every page gets at least its layout's size, every control on it at least the size its text and
-// parts need, and the main dialog holds all its controls.
+// Every page gets at least the size its sizers ask for (the page area scrolls rather than cut
+// it), every control on it at least the size its text and parts need, and the main dialog holds
+// all its controls.
 TEST_P(Layout, NothingIsClippedAtTheDefaultFont) {
   const InLanguage language(GetParam());
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
     wxWindow& page = main.pageControls(static_cast<int>(tab));
-    const wxSize layout =
-        page.ConvertDialogToPixels(tab == 4 ? wxSize(359, 180) : wxSize(352, 177));
+    const wxSize layout = page.GetSizer()->GetMinSize();
     EXPECT_GE(page.GetClientSize().x, layout.x) << "tab " << tab;
     EXPECT_GE(page.GetClientSize().y, layout.y) << "tab " << tab;
     const wxRect inside(page.GetClientSize());

@@ -133,8 +133,8 @@ TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
   EXPECT_TRUE(closedByEsc);
   EXPECT_TRUE(wasModalOverMain);
   // The platform's about box: name and version, tagline, copyright, licence.
-  EXPECT_TRUE(notice.Contains(wxString::FromUTF8("KESTRO-HD Configuration Tool " +
-                                                 std::string(app::programVersion))))
+  EXPECT_TRUE(notice.Contains(
+      wxString::FromUTF8("KESTRO-HD Configuration Tool " + std::string(app::programVersion))))
       << notice;
   EXPECT_TRUE(notice.Contains("2026 the kestro-config developers")) << notice;
   EXPECT_TRUE(notice.Contains("licence")) << notice;

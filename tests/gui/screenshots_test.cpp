@@ -51,11 +51,10 @@ TEST_P(Screenshots, EveryPageAndTheAboutBox) {
     saveScreenshot(about, folder + "about.png");
   });
   main.selectTab(0);
-  main.dialog().notice().show(
-      wxString::Format(_("Saved. The file it replaced is kept as %s"),
-                       "/home/ann/.local/state/kestro-config/replaced/"
-                       "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
-      gui::NoticeBar::Action{_("Open folder"), [] {}});
+  main.dialog().notice().show(wxString::Format(_("Saved. The file it replaced is kept as %s"),
+                                               "/home/ann/.local/state/kestro-config/replaced/"
+                                               "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
+                              gui::NoticeBar::Action{_("Open folder"), [] {}});
   pump(std::chrono::milliseconds(300));
   saveScreenshot(main.dialog(), folder + "bar.png");
 }

@@ -33,8 +33,9 @@ AboutDialog::AboutDialog(wxWindow* parent) {
 
 void AboutDialog::DoAddCustomControls() {
   // The licence is one sentence: a line of its own rather than a pane to open.
-  AddText(_("All rights reserved: the developers have not chosen a licence for this program "
-            "yet."));
+  AddText(
+      _("All rights reserved: the developers have not chosen a licence for this program "
+        "yet."));
 }
 
 }  // namespace kestro::gui

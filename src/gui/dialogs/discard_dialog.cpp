@@ -22,20 +22,20 @@ bool askDiscardEdits(wxWindow& parent, int editCount, int markCount) {
   if (markCount > editCount) {
     const auto others = static_cast<unsigned>(markCount - editCount);
     detail += "\n\n" + wxString::Format(wxPLURAL("The tabs mark %d more: a value of the file that "
-                                                  "no control shows, which Generate will write "
-                                                  "as shown.",
-                                                  "The tabs mark %d more: values of the file that "
-                                                  "no control shows, which Generate will write "
-                                                  "as shown.",
-                                                  others),
-                                         markCount - editCount);
+                                                 "no control shows, which Generate will write "
+                                                 "as shown.",
+                                                 "The tabs mark %d more: values of the file that "
+                                                 "no control shows, which Generate will write "
+                                                 "as shown.",
+                                                 others),
+                                        markCount - editCount);
   }
   const int gap = dialog.FromDIP(12);
   auto* column = new wxBoxSizer(wxVERTICAL);
   auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticBitmap(&dialog, wxID_ANY,
-                              wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_MESSAGE_BOX,
-                                                             wxSize(48, 48))),
+  row->Add(new wxStaticBitmap(
+               &dialog, wxID_ANY,
+               wxArtProvider::GetBitmapBundle(wxART_WARNING, wxART_MESSAGE_BOX, wxSize(48, 48))),
            wxSizerFlags().Top().Border(wxRIGHT, gap));
   auto* texts = new wxBoxSizer(wxVERTICAL);
   auto* headline = new wxStaticText(&dialog, wxID_ANY,

@@ -56,7 +56,8 @@ void MainDialog::afterLoad() {
     notice_->hide();
     return;
   }
-  notice_->show(unshownNotice(unshown), NoticeBar::Action{_("Review changes..."), [this] { onReview(); }});
+  notice_->show(unshownNotice(unshown),
+                NoticeBar::Action{_("Review changes..."), [this] { onReview(); }});
 }
 
 void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {

@@ -65,8 +65,7 @@ wxString wrapped(const wxWindow& window, const wxString& text, int width) {
 
 }  // namespace
 
-NoticeBar::NoticeBar(wxWindow& window, wxSizer& column, size_t index,
-                     std::function<void()> resized)
+NoticeBar::NoticeBar(wxWindow& window, wxSizer& column, size_t index, std::function<void()> resized)
     : window_(window), column_(column), index_(index), resized_(std::move(resized)) {}
 
 void NoticeBar::build() {
@@ -150,8 +149,8 @@ bool NoticeBar::wrap() {
   // The text's whole width, less what GTK's text view keeps on either side of its lines and
   // room for the scroll bar a long text brings: a width that the wrapping itself cannot change.
   wrapWidth_ = text_->GetSize().x;
-  const int room = wrapWidth_ - text_->FromDIP(8) -
-                   wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, text_);
+  const int room =
+      wrapWidth_ - text_->FromDIP(8) - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, text_);
   const wxString lines = wrapped(*text_, shownText_, room);
   if (text_->GetValue() != lines) {
     text_->ChangeValue(lines);

@@ -17,8 +17,8 @@ wxSize fitToScreen(wxTopLevelWindow& window, wxWindow& scrolling, wxSize smalles
   wxSize minimal = sizer.ComputeFittingWindowSize(&window);
 
   const int display = wxDisplay::GetFromWindow(&window);
-  const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0U : static_cast<unsigned>(display))
-                          .GetClientArea();
+  const wxRect work =
+      wxDisplay(display == wxNOT_FOUND ? 0U : static_cast<unsigned>(display)).GetClientArea();
   minimal.DecTo(work.GetSize());
   window.SetMinSize(minimal);
   wxSize size = fit == WindowFit::grow ? window.GetSize() : natural;
