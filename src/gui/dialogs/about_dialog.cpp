@@ -2,6 +2,7 @@
 
 #include <wx/aboutdlg.h>
 #include <wx/intl.h>
+#include <wx/sizer.h>
 
 #include "app/version.h"
 #include "gui/layouts/resources.h"
@@ -25,6 +26,12 @@ wxAboutDialogInfo aboutInfo() {
 
 AboutDialog::AboutDialog(wxWindow* parent) {
   Create(aboutInfo(), parent);
+  // wx keeps its parts a small border from the edges; the platform's dialogs keep 12 pixels.
+  wxSizer* content = GetSizer();
+  SetSizer(nullptr, false);
+  auto* margins = new wxBoxSizer(wxVERTICAL);
+  margins->Add(content, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(7)));
+  SetSizerAndFit(margins);
   SetTitle(_("About"));
   SetName("about");
   SetEscapeId(wxID_OK);
