@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/uilocale.h>
 
 #include <algorithm>
 
@@ -27,7 +28,11 @@ wxString userValue(const SettingKey& key, const std::string& text) {
     wxDateTime moment;
     wxString::const_iterator end;
     if (moment.ParseFormat(value, "%Y-%m-%dT%H:%M:%S", &end) && end == value.end()) {
-      return moment.FormatDate() + " " + moment.FormatTime();
+      // The date picker shows the locale's short date with the century, the time picker the
+      // locale's time.
+      wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+      date.Replace("%y", "%Y");
+      return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
     }
     return value;
   }
