@@ -43,7 +43,14 @@ bool askDiscardEdits(wxWindow& parent, int editCount, int markCount) {
   headline->SetFont(headline->GetFont().Bold().Larger());
   texts->Add(headline, wxSizerFlags().Border(wxBOTTOM, gap / 2));
   auto* text = new wxStaticText(&dialog, wxID_ANY, detail);
-  text->Wrap(dialog.FromDIP(360));
+  // Wrapped where words are parted by spaces. A script that does not part them (Japanese,
+  // Chinese) would break only beside a number, leaving it alone at a line's end: such a text keeps
+  // its own lines.
+  const int width = dialog.FromDIP(360);
+  text->Wrap(width);
+  if (text->GetBestSize().x > width) {
+    text->SetLabel(detail);
+  }
   texts->Add(text);
   row->Add(texts, wxSizerFlags(1));
   column->Add(row, wxSizerFlags().Border(wxALL, gap));
