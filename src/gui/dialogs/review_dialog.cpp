@@ -1,9 +1,15 @@
 #include "gui/dialogs/review_dialog.h"
 
 #include <wx/button.h>
+#include <wx/datetime.h>
+#include <wx/display.h>
 #include <wx/intl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/uilocale.h>
+
+#include <algorithm>
 
 #include "gui/dialogs/setting_titles.h"
 
@@ -12,6 +18,29 @@ namespace {
 
 wxString fromUtf8(const std::string& text) {
   return wxString::FromUTF8(text.data(), text.size());
+}
+
+// A value as the window speaks of it: a date and time as the pickers show them, a code that no
+// choice has in words.
+wxString userValue(const SettingKey& key, const std::string& text) {
+  const wxString value = fromUtf8(text);
+  if (key.kind == KeyKind::clock) {
+    wxDateTime moment;
+    wxString::const_iterator end;
+    if (moment.ParseFormat(value, "%Y-%m-%dT%H:%M:%S", &end) && end == value.end()) {
+      // The date picker shows the locale's short date with the century, the time picker the
+      // locale's time.
+      wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+      date.Replace("%y", "%Y");
+      return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
+    }
+    return value;
+  }
+  if (value.StartsWith("#")) {
+    // Translators: %s is a number the file holds where the camera expects one of its choices.
+    return wxString::Format(_("code %s, none of the choices"), value.Mid(1));
+  }
+  return value;
 }
 
 }  // namespace
@@ -29,13 +58,13 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   column->Add(
       new wxStaticText(this, wxID_ANY, _("What Generate would write, against the loaded file:")),
       wxSizerFlags().Border(wxALL, border));
-  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(600, 260)),
+  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                          wxLC_REPORT | wxLC_SINGLE_SEL);
   rows_->SetName(_("Changes"));
-  rows_->AppendColumn(_("Setting"), wxLIST_FORMAT_LEFT, FromDIP(160));
-  rows_->AppendColumn(_("Loaded"), wxLIST_FORMAT_LEFT, FromDIP(120));
-  rows_->AppendColumn(_("Generate writes"), wxLIST_FORMAT_LEFT, FromDIP(120));
-  rows_->AppendColumn(_("Note"), wxLIST_FORMAT_LEFT, FromDIP(180));
+  rows_->AppendColumn(_("Setting"));
+  rows_->AppendColumn(_("Loaded"));
+  rows_->AppendColumn(_("Generate writes"));
+  rows_->AppendColumn(_("Note"));
   column->Add(rows_, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
   column->Add(
       new wxStaticText(this, wxID_ANY,
@@ -61,7 +90,35 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   rows_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { revertButton_->Disable(); });
   close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
   fill();
+  fitRows();
+  // Centred on the main window, whatever the window's bar or the screen's edge.
   CentreOnParent();
+}
+
+void ReviewDialog::fitRows() {
+  // Each column as wide as the wider of its title and its widest value.
+  int width = 0;
+  for (int column = 0; column < rows_->GetColumnCount(); ++column) {
+    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+    const int header = rows_->GetColumnWidth(column);
+    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE);
+    const int widest = std::max(header, rows_->GetColumnWidth(column) + FromDIP(12));
+    rows_->SetColumnWidth(column, widest);
+    width += widest;
+  }
+  // Every row whole, up to three quarters of the screen; beyond it the list scrolls.
+  wxRect row;
+  const int rowHeight =
+      rows_->GetItemCount() > 0 && rows_->GetItemRect(0, row) ? row.height : GetCharHeight() + 8;
+  const int headerHeight = FromDIP(32);
+  const wxRect screen = wxDisplay(GetParent()).GetClientArea();
+  const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  wxSize wanted(width + scrollbar + FromDIP(4),
+                headerHeight + rowHeight * (std::max(rows_->GetItemCount(), 3) + 1));
+  wanted.DecTo(wxSize(screen.width * 3 / 4, screen.height * 3 / 4));
+  rows_->SetMinSize(wanted);
+  GetSizer()->SetSizeHints(this);
+  SetMinSize(wxSize(FromDIP(360), FromDIP(240)));
 }
 
 void ReviewDialog::fill() {
@@ -72,8 +129,8 @@ void ReviewDialog::fill() {
   }
   for (const SettingDifference& difference : shown_) {
     const long row = rows_->InsertItem(rows_->GetItemCount(), settingTitle(*difference.key));
-    rows_->SetItem(row, 1, fromUtf8(difference.before));
-    rows_->SetItem(row, 2, fromUtf8(difference.after));
+    rows_->SetItem(row, 1, userValue(*difference.key, difference.before));
+    rows_->SetItem(row, 2, userValue(*difference.key, difference.after));
     if (difference.unshown) {
       rows_->SetItem(row, 3, _("no control shows it"));
     }
