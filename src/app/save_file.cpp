@@ -37,10 +37,26 @@ Attempt replace(FileReplacement& output, const std::vector<std::uint8_t>& bytes)
   return attempt;
 }
 
+// Why the file now in place is not what was meant, or nothing when it reads back as `bytes`.
+std::optional<std::string> unverified(const std::filesystem::path& target,
+                                      const std::vector<std::uint8_t>& bytes,
+                                      const ReadBack& readBack) {
+  const ReadResult back = readBack(target, bytes.size());
+  const std::string saving = "Saving " + displayPath(target) + " failed: ";
+  if (back.status == ReadStatus::failed) {
+    return saving + "it was written, but could not be read back to verify it. " + back.error;
+  }
+  if (back.status != ReadStatus::read || back.bytes != bytes) {
+    return saving + "the file read back from the disk does not hold what was written.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
-                     const std::function<std::vector<std::uint8_t>()>& contents) {
+                     const std::function<std::vector<std::uint8_t>()>& contents,
+                     const ReadBack& readBack) {
   FileReplacement output(target);
   if (output.error()) {
     messages.showMessage(*output.error());
@@ -73,6 +89,13 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   }
   if (kept.path) {
     pruneReplacedCopies(*folder, *kept.path, std::chrono::system_clock::now());
+  }
+  if (std::optional<std::string> failure = unverified(target, bytes, readBack)) {
+    if (kept.path) {
+      *failure += " The file it replaced is kept as " + displayPath(*kept.path) + ".";
+    }
+    messages.showMessage(*failure);
+    return {false, kept.path, target};
   }
   return {true, kept.path, target};
 }

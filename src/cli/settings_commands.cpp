@@ -86,9 +86,9 @@ SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage
   });
 }
 
-// One line per file written, with where the file it replaced was kept.
+// One line per file written and read back as meant, with where the file it replaced was kept.
 void writtenLine(std::ostream& out, const std::filesystem::path& file, const SaveOutcome& saved) {
-  out << displayPath(file) << ": written";
+  out << displayPath(file) << ": written and verified";
   if (saved.keptCopy) {
     out << keptCopyNote(*saved.keptCopy);
   }

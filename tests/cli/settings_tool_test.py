@@ -52,9 +52,9 @@ class Folder(unittest.TestCase):
         self.assertEqual(len(lines), len(files), stdout)
         for line, (path, replaced) in zip(lines, files):
             if replaced is None:
-                self.assertEqual(line, f"{path}: written\n")
+                self.assertEqual(line, f"{path}: written and verified\n")
                 continue
-            prefix = f"{path}: written (the file it replaced is kept as "
+            prefix = f"{path}: written and verified (the file it replaced is kept as "
             self.assertTrue(line.startswith(prefix) and line.endswith(")\n"), line)
             kept = pathlib.Path(line[len(prefix):-2])
             self.assertEqual(kept.parent, KEPT)
@@ -297,7 +297,7 @@ class SaveWarnings(Folder):
         result = subprocess.run([PROGRAM, "set", str(path), "video1080.audio=ON"],
                                 capture_output=True, text=True, timeout=60,
                                 env=dict(os.environ, XDG_STATE_HOME=str(blocked)))
-        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written and verified\n"))
         self.assertTrue(result.stderr.startswith(
             f"{path} was saved, but the file it replaced could not be kept first: "),
             result.stderr)
@@ -322,6 +322,45 @@ class SaveWarnings(Folder):
                                                 "link) still holds the old content.\n")
                 self.assertEqual(backup.read_bytes(), sf.whole_file())
                 self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
+
+
+class ReadBack(Folder):
+    """A file that does not read back from the disk as it was written is a failed save. The disk's
+    answer is changed for real under strace: the read after the cache was dropped returns without
+    reading (so the bytes read back are zeros), or fails."""
+
+    def read_back_call(self, args):
+        """Which pread64 call of a healthy run of ARGS reads the file back, counted from 1."""
+        trace = self.folder / "trace"
+        subprocess.run(["strace", "-qq", "-o", trace, "-e", "trace=fadvise64,pread64", PROGRAM,
+                        *map(str, args)], capture_output=True, check=True, timeout=60)
+        calls = trace.read_text().splitlines()
+        dropped = next(i for i, line in enumerate(calls) if line.startswith("fadvise64("))
+        return sum(1 for line in calls[:dropped] if line.startswith("pread64(")) + 1
+
+    @unittest.skipUnless(shutil.which("strace"), "strace is not installed")
+    def test_other_bytes_or_a_failed_read_back_fail_the_save_and_name_the_kept_copy(self):
+        profile = self.write("p.json", '{"video1080.audio": "ON"}')
+        old = sf.whole_file(firmware=b"OLD")
+        path = self.folder / "DIRUVAVER.bin"
+        for command in (["set", path, "video1080.audio=ON"], ["apply", profile, path]):
+            self.write("DIRUVAVER.bin", old)
+            call = self.read_back_call(command)
+            for fault, said in (("retval=380", "the file read back from the disk does not hold "
+                                 "what was written."),
+                                ("error=EIO", "it was written, but could not be read back to "
+                                 f"verify it. Cannot read {path}: Input/output error")):
+                with self.subTest(command=command[0], fault=fault):
+                    self.write("DIRUVAVER.bin", old)
+                    result = subprocess.run(
+                        ["strace", "-qq", "-o", "/dev/null", "-e",
+                         f"inject=pread64:{fault}:when={call}", PROGRAM, *map(str, command)],
+                        capture_output=True, text=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stdout), (1, ""))
+                    prefix = f"Saving {path} failed: {said} The file it replaced is kept as {KEPT}/"
+                    self.assertTrue(result.stderr.startswith(prefix), result.stderr)
+                    kept = KEPT / result.stderr[len(prefix):].rstrip(".\n")
+                    self.assertEqual(kept.read_bytes(), old)
 
 
 class KeptCopiesAndCards(Folder):
@@ -355,7 +394,7 @@ class KeptCopiesAndCards(Folder):
                                 capture_output=True, text=True, timeout=60,
                                 env=dict(os.environ, XDG_STATE_HOME=str(state)))
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        prefix = f"{path}: written (the file it replaced is kept as {copies}/"
+        prefix = f"{path}: written and verified (the file it replaced is kept as {copies}/"
         self.assertTrue(result.stdout.startswith(prefix), result.stdout)
         kept = copies / result.stdout[len(prefix):-2]
         self.assertEqual(kept.read_bytes(), sf.whole_file())

@@ -61,11 +61,7 @@ void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
   if (settingsFile) {
     edits_->loaded(image_);
   }
-  if (outcome.keptCopy) {
-    notice_->show(keptCopyNotice(*outcome.keptCopy));
-  } else if (settingsFile) {
-    notice_->hide();
-  }
+  notice_->show(outcome.keptCopy ? keptCopyNotice(*outcome.keptCopy) : verifiedNotice());
 }
 
 void MainDialog::onReview() {
