@@ -17,6 +17,7 @@
 #include "app/settings_file.h"
 #include "camera/camera_state.h"
 #include "cli/eject_commands.h"
+#include "cli/terminal_output.h"
 #include "device/camera_detection.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
@@ -30,17 +31,6 @@ namespace {
 
 constexpr int keyColumn = 36;
 constexpr std::size_t labelColumn = 22;
-
-// A JSON document as text. The dump escapes every control character but DEL, which a terminal
-// must not get raw either; it stands only inside strings, where \u007f means the same.
-std::string jsonText(const nlohmann::ordered_json& document) {
-  const std::string dumped = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string text;
-  for (const char c : dumped) {
-    text += c == '\x7F' ? std::string("\\u007f") : std::string(1, c);
-  }
-  return text;
-}
 
 std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
@@ -62,15 +52,6 @@ std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
   return key.kind == KeyKind::clock ? std::string() : codeText(storedCode(key, body));
 }
 
-class StderrMessages : public MessageSink {
- public:
-  explicit StderrMessages(std::ostream& err) : err_(err) {}
-  void showMessage(std::string_view text) override { err_ << text << "\n"; }
-
- private:
-  std::ostream& err_;
-};
-
 // Writes `image` in place of `target` as Generate does, saying on `err` why not or what the user
 // should know about a save that worked.
 SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage& image,
@@ -84,15 +65,6 @@ SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage
     const auto bytes = image.fileBytes();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   });
-}
-
-// One line per file written and read back as meant, with where the file it replaced was kept.
-void writtenLine(std::ostream& out, const std::filesystem::path& file, const SaveOutcome& saved) {
-  out << displayPath(file) << ": written and verified";
-  if (saved.keptCopy) {
-    out << keptCopyNote(*saved.keptCopy);
-  }
-  out << "\n";
 }
 
 }  // namespace
