@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "files/file_access.h"
 #include "files/replaced_copies.h"
@@ -68,8 +67,7 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   Attempt attempt = replace(output, bytes);
   if (attempt.failure && kept.path) {
     // The old file is still in place: a copy of it is no copy of a replaced file.
-    std::error_code ignored;
-    std::filesystem::remove(*kept.path, ignored);
+    discardKeptCopy(*kept.path);
     // The copy may have taken the room the save needed; the save comes first.
     if (attempt.lackedRoom) {
       kept = {std::nullopt, noRoomForCopyReason()};

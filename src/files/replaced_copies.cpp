@@ -273,6 +273,12 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
   return {std::nullopt, displayPath(*folder) + ": every name for this moment is taken"};
 }
 
+void discardKeptCopy(const std::filesystem::path& copy) {
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+  std::filesystem::remove(copy.parent_path() / originRecordName(copy.filename()), ignored);
+}
+
 void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
                          std::chrono::system_clock::time_point now) {
   CopiesFolder copies(folder);

@@ -73,6 +73,10 @@ std::optional<std::filesystem::path> originInRecord(std::span<const std::uint8_t
 std::string pathRecordText(const std::filesystem::path& path);
 std::filesystem::path pathFromRecordText(const std::string& text);
 
+// Removes a copy that turned out to be no copy of a replaced file (the save failed and the old
+// file is still in place), with its origin record; quietly.
+void discardKeptCopy(const std::filesystem::path& copy);
+
 // Removes the copies in `folder` beyond the newest keptCopiesLimit, never `justMade`, with their
 // origin records, and the records whose copy is gone; quietly does nothing where it cannot look. Called once the save that made `justMade` is in place.
 void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,

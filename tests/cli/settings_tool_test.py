@@ -363,6 +363,91 @@ class ReadBack(Folder):
                     self.assertEqual(kept.read_bytes(), old)
 
 
+class History(Folder):
+    """history lists the kept copies and restore writes one back, in a state folder of its own."""
+
+    def setUp(self):
+        super().setUp()
+        self.env = dict(os.environ, XDG_STATE_HOME=str(self.folder / "state"))
+        self.copies = self.folder / "state" / "kestro-config" / "replaced"
+        (self.folder / "card").mkdir()
+        self.card = self.write("card/DIRUVAVER.bin", sf.whole_file(firmware=b"V1"))
+        self.other = self.write("other.bin", sf.whole_file(firmware=b"X9"))
+        for path in (self.card, self.card, self.other):
+            self.assertEqual(self.run_tool("set", path, "video1080.audio=ON").returncode, 0)
+            if path == self.card:
+                self.write("card/DIRUVAVER.bin", sf.whole_file(firmware=b"V2"))
+
+    def run_tool(self, *args):
+        return subprocess.run([PROGRAM, *map(str, args)], capture_output=True, text=True,
+                              timeout=60, env=self.env)
+
+    def listed(self, *args):
+        result = self.run_tool("history", "--json", *args)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return json.loads(result.stdout)
+
+    def test_history_lists_newest_first_and_filters_by_file(self):
+        entries = self.listed()
+        self.assertEqual([(e["name"], e["folder"], e["firmware"]) for e in entries],
+                         [("other.bin", str(self.folder), "X9"),
+                          ("DIRUVAVER.bin", str(self.folder / "card"), "V2"),
+                          ("DIRUVAVER.bin", str(self.folder / "card"), "V1")])
+        self.assertEqual([e["when"] for e in entries], sorted((e["when"] for e in entries),
+                                                              reverse=True))
+        for entry in entries:
+            self.assertTrue(entry["when"].endswith("Z"))
+            self.assertEqual(pathlib.Path(entry["copy"]).parent, self.copies)
+        self.assertEqual([e["firmware"] for e in self.listed(self.card)], ["V2", "V1"])
+        self.assertEqual(self.listed(self.folder / "none.bin"), [])
+        text = self.run_tool("history", self.other).stdout
+        self.assertEqual(text, f"{entries[0]['when']}  other.bin  in {self.folder}  firmware X9\n"
+                               f"  kept as {entries[0]['copy']}\n")
+
+    def test_restore_writes_a_copy_back_and_keeps_the_file_it_replaces(self):
+        oldest = self.listed(self.card)[-1]
+        name = pathlib.Path(oldest["copy"]).name
+        result = self.run_tool("restore", name)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        prefix = f"{self.card}: written and verified (the file it replaced is kept as {self.copies}/"
+        self.assertTrue(result.stdout.startswith(prefix), result.stdout)
+        self.assertEqual(self.card.read_bytes(), pathlib.Path(oldest["copy"]).read_bytes())
+        self.assertEqual(len(self.listed(self.card)), 3)
+
+        # -o writes elsewhere; an origin deleted since is made again.
+        out = self.folder / "restored.bin"
+        self.assertEqual(self.run_tool("restore", oldest["copy"], "-o", out).stdout,
+                         f"{out}: written and verified\n")
+        self.card.unlink()
+        self.assertEqual(self.run_tool("restore", name).stdout,
+                         f"{self.card}: written and verified\n")
+        self.assertEqual(self.card.read_bytes(), out.read_bytes())
+
+    def test_a_damaged_record_loses_the_origin_and_restore_then_needs_o(self):
+        copy = pathlib.Path(self.listed(self.card)[0]["copy"])
+        (self.copies / f"origin_{copy.name}").write_bytes(b"\x00garbage")
+        entry = next(e for e in self.listed() if e["copy"] == str(copy))
+        self.assertEqual((entry["name"], entry["folder"], entry["firmware"]),
+                         ("DIRUVAVER.bin", None, "V2"))
+        self.assertIn("DIRUVAVER.bin  in a folder not known  firmware V2",
+                      self.run_tool("history").stdout)
+        before = self.card.read_bytes()
+        self.assert_refused(self.run_tool("restore", copy), 2,
+                            f"The file {copy} was taken from is not known: give the file to "
+                            "write with -o FILE.")
+        self.assertEqual(self.card.read_bytes(), before)
+        self.assertEqual(self.run_tool("restore", copy, "-o", self.card).returncode, 0)
+        self.assertEqual(self.card.read_bytes(), copy.read_bytes())
+
+    def test_restore_refuses_what_is_no_kept_copy(self):
+        before = self.snapshot()
+        for asked, said in ((self.other, f"{self.other} is not a kept copy (they are in "),
+                            ("nothing.bin", "nothing.bin is not a kept copy.")):
+            with self.subTest(asked=asked):
+                self.assert_refused(self.run_tool("restore", asked), 2, said)
+        self.assertEqual(self.snapshot(), before)
+
+
 class KeptCopiesAndCards(Folder):
     """The copies of replaced files, and the card's file, under the ways they were found to fail."""
 
@@ -398,7 +483,8 @@ class KeptCopiesAndCards(Folder):
         self.assertTrue(result.stdout.startswith(prefix), result.stdout)
         kept = copies / result.stdout[len(prefix):-2]
         self.assertEqual(kept.read_bytes(), sf.whole_file())
-        self.assertEqual(len(list(copies.iterdir())), 100)
+        self.assertEqual(len([p for p in copies.iterdir() if not p.name.startswith("origin_")]),
+                         100)
 
     def test_the_cards_settings_file_is_not_written_through_a_link(self):
         outside = self.write("outside.bin", sf.whole_file())
