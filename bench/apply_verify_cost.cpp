@@ -76,11 +76,11 @@ double applyOnce(const std::vector<fs::path>& files, const std::vector<kestro::C
       return meant;
     };
     const kestro::SaveOutcome saved =
-        readBack ? kestro::saveFile(file, messages, contents)
-                 : kestro::saveFile(file, messages, contents,
-                                    [&meant](const fs::path&, std::uintmax_t) {
-                                      return trusted(meant);
-                                    });
+        readBack
+            ? kestro::saveFile(file, messages, contents)
+            : kestro::saveFile(file, messages, contents, [&meant](const fs::path&, std::uintmax_t) {
+                return trusted(meant);
+              });
     if (!saved.saved) {
       std::cerr << messages.last << "\n";
       return -1;
@@ -145,8 +145,7 @@ int main(int argc, char** argv) {
     folders.push_back(fs::temp_directory_path());
   }
   std::printf("apply over %d files, ms per file (median of %d rounds each)\n", fileCount, rounds);
-  std::printf("%-28s %14s %14s %14s %9s\n", "folder", "not read back", "read back", "cost",
-              "");
+  std::printf("%-28s %14s %14s %14s %9s\n", "folder", "not read back", "read back", "cost", "");
   bool ok = true;
   for (const fs::path& folder : folders) {
     ok = measure(folder, *profile.changes) && ok;

@@ -89,8 +89,8 @@ FoundCopy findKeptCopy(const std::filesystem::path& folder, const std::filesyste
   }
   const std::filesystem::path name = copy.filename();
   if (!std::filesystem::is_regular_file(folder / name, error)) {
-    return {std::nullopt, notKept + (isKeptCopyName(name) ? ": there is no such copy any more."
-                                                          : ".")};
+    return {std::nullopt,
+            notKept + (isKeptCopyName(name) ? ": there is no such copy any more." : ".")};
   }
   std::optional<KeptCopyEntry> entry = entryFor(folder, name);
   if (!entry) {

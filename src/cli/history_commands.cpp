@@ -45,8 +45,8 @@ std::optional<std::string> folderText(const KeptCopyEntry& entry) {
 
 }  // namespace
 
-int historyCommand(const std::optional<std::filesystem::path>& file, bool json,
-                   std::ostream& out, std::ostream& err) {
+int historyCommand(const std::optional<std::filesystem::path>& file, bool json, std::ostream& out,
+                   std::ostream& err) {
   const std::optional<std::filesystem::path> folder = replacedCopiesFolder();
   if (!folder) {
     err << noFolder << "\n";
@@ -95,8 +95,8 @@ int restoreCommand(const std::filesystem::path& copy, const std::filesystem::pat
   }
   StderrMessages messages(err);
   const RestoreOutcome restored = restoreKeptCopy(
-      *found.entry,
-      output.empty() ? std::nullopt : std::optional<std::filesystem::path>(output), messages);
+      *found.entry, output.empty() ? std::nullopt : std::optional<std::filesystem::path>(output),
+      messages);
   if (!restored.restored) {
     return failure;
   }

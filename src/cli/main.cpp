@@ -22,8 +22,10 @@ plugged in. Scripts that want the camera present can ask first:
   kestro-settings camera && kestro-settings apply profile.json /media/card/DIRUVAVER.bin
 
 Exit status: 0 done; 1 a file could not be read or written (diff: the files
-differ; camera: no camera plugged in; eject: the card was not ejected); 2 a wrong command line, setting, value or
-profile, or (diff) a file that could not be read, and nothing was written.)";
+differ; camera: no camera plugged in; eject: the card was not ejected; a written file that
+did not read back as written); 2 a wrong command line, setting, value or
+profile, or (diff) a file that could not be read (restore: no such copy, or no file to write
+it to), and nothing was written.)";
 
 // An empty argument names no file; taken for "not given", an empty -o would write over FILE.
 std::string refuseEmptyPath(const std::string& value) {

@@ -250,8 +250,8 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) + 1);
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t count = ::pread(fd.get(), bytes.data() + got, bytes.size() - got,
-                                  static_cast<off_t>(got));
+    const ssize_t count =
+        ::pread(fd.get(), bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
     if (count < 0 && errno == EINTR) {
       continue;
     }

@@ -138,8 +138,8 @@ ReadResult readUnbuffered(HANDLE file, const std::filesystem::path& path, std::u
   if (got != length) {
     return readFailure("Cannot read " + name + ": the file changed while it was being read.");
   }
-  return ReadResult{ReadStatus::read, std::vector<std::uint8_t>(buffer.get(), buffer.get() + got),
-                    {}};
+  return ReadResult{
+      ReadStatus::read, std::vector<std::uint8_t>(buffer.get(), buffer.get() + got), {}};
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,10 +51,11 @@ struct KeptCopy {
 };
 
 // Keeps the bytes of `target` in `folder` as a new file that only the user may read, under a
-// name no other copy has, and its origin record beside it, made with the same care. What is missing of the folder is made, for the user alone; a folder
-// on the way that is a link, that belongs to another user or that other users may write is
-// refused (see the per-system part). Neither a path nor an error when there is no file at
-// `target`. `now` names the copy; a save in the same millisecond takes the next free one.
+// name no other copy has, and its origin record beside it, made with the same care. What is missing
+// of the folder is made, for the user alone; a folder on the way that is a link, that belongs to
+// another user or that other users may write is refused (see the per-system part). Neither a path
+// nor an error when there is no file at `target`. `now` names the copy; a save in the same
+// millisecond takes the next free one.
 KeptCopy keepReplacedCopy(const std::filesystem::path& target,
                           const std::optional<std::filesystem::path>& folder,
                           std::chrono::system_clock::time_point now);
@@ -78,7 +79,8 @@ std::filesystem::path pathFromRecordText(const std::string& text);
 void discardKeptCopy(const std::filesystem::path& copy);
 
 // Removes the copies in `folder` beyond the newest keptCopiesLimit, never `justMade`, with their
-// origin records, and the records whose copy is gone; quietly does nothing where it cannot look. Called once the save that made `justMade` is in place.
+// origin records, and the records whose copy is gone; quietly does nothing where it cannot look.
+// Called once the save that made `justMade` is in place.
 void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
                          std::chrono::system_clock::time_point now);
 

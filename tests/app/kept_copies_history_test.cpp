@@ -65,8 +65,8 @@ TEST_F(KeptCopiesHistory, ListsNewestFirstWithOriginAndFirmwareAndFiltersByFile)
   }
 
   // The same file however it is named; a file with no copies has none.
-  const std::vector<KeptCopyEntry> ofCard = keptCopies(kept, folder / "card" / ".." / "card" /
-                                                                 "DIRUVAVER.bin");
+  const std::vector<KeptCopyEntry> ofCard =
+      keptCopies(kept, folder / "card" / ".." / "card" / "DIRUVAVER.bin");
   ASSERT_EQ(ofCard.size(), 2u);
   EXPECT_EQ(ofCard[0].copy, copies[1]);
   EXPECT_EQ(ofCard[1].copy, copies[0]);
@@ -152,8 +152,8 @@ TEST_F(KeptCopiesHistory, FindsACopyByNameOrPathInTheFolderOnly) {
       {"notes.txt", std::nullopt, "notes.txt is not a kept copy."},
       {"2026-01-01_00-00-00.000Z_x.bin", std::nullopt,
        "2026-01-01_00-00-00.000Z_x.bin is not a kept copy: there is no such copy any more."},
-      {card, std::nullopt, card.string() + " is not a kept copy (they are in " + kept.string() +
-                               ")."},
+      {card, std::nullopt,
+       card.string() + " is not a kept copy (they are in " + kept.string() + ")."},
   };
   for (const auto& c : cases) {
     const FoundCopy found = findKeptCopy(kept, c.asked);
