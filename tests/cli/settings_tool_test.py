@@ -409,7 +409,8 @@ class History(Folder):
         name = pathlib.Path(oldest["copy"]).name
         result = self.run_tool("restore", name)
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        prefix = f"{self.card}: written and verified (the file it replaced is kept as {self.copies}/"
+        prefix = (f"{self.card}: written and verified (the file it replaced is kept as "
+                  f"{self.copies}/")
         self.assertTrue(result.stdout.startswith(prefix), result.stdout)
         self.assertEqual(self.card.read_bytes(), pathlib.Path(oldest["copy"]).read_bytes())
         self.assertEqual(len(self.listed(self.card)), 3)
