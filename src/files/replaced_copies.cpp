@@ -293,9 +293,16 @@ void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesys
     copies.remove(originRecordName(surplus));
     std::erase(names, surplus);
   }
+  // A record whose copy is gone goes too, once it is an hour old: a listing made while another
+  // save keeps its copy may show that save's record and miss its copy.
   for (const std::filesystem::path& name : names) {
-    if (isOriginRecordName(name) &&
-        std::find(names.begin(), names.end(), copyOfRecord(name)) == names.end()) {
+    if (!isOriginRecordName(name)) {
+      continue;
+    }
+    const std::filesystem::path copy = copyOfRecord(name);
+    const auto kept = keptCopyTime(copy);
+    if (std::find(names.begin(), names.end(), copy) == names.end() && kept &&
+        *kept < now - aheadOfTime) {
       copies.remove(name);
     }
   }

@@ -123,11 +123,16 @@ TEST(ReplacedCopies, OriginRecordsNameTheReplacedFileAndGoWithTheirCopies) {
   discardKeptCopy(copy);
   EXPECT_FALSE(std::filesystem::exists(copy) || std::filesystem::exists(record));
 
+  // A record without its copy goes once it is an hour old; younger, it may be another save's
+  // that is still making its copy.
   const std::filesystem::path removedByHand = *keepReplacedCopy(target, kept, moment).path;
   std::filesystem::remove(removedByHand);
+  const std::filesystem::path orphan = kept / originRecordName(removedByHand.filename());
   const std::filesystem::path last = *keepReplacedCopy(target, kept, moment + seconds(1)).path;
   pruneReplacedCopies(kept, last, moment + seconds(1));
-  EXPECT_FALSE(std::filesystem::exists(kept / originRecordName(removedByHand.filename())));
+  EXPECT_TRUE(std::filesystem::exists(orphan));
+  pruneReplacedCopies(kept, last, moment + hours(2));
+  EXPECT_FALSE(std::filesystem::exists(orphan));
   EXPECT_TRUE(std::filesystem::exists(kept / originRecordName(last.filename())));
 }
 
