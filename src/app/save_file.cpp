@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "files/file_access.h"
 #include "files/replaced_copies.h"
@@ -37,10 +36,26 @@ Attempt replace(FileReplacement& output, const std::vector<std::uint8_t>& bytes)
   return attempt;
 }
 
+// Why the file now in place is not what was meant, or nothing when it reads back as `bytes`.
+std::optional<std::string> unverified(const std::filesystem::path& target,
+                                      const std::vector<std::uint8_t>& bytes,
+                                      const ReadBack& readBack) {
+  const ReadResult back = readBack(target, bytes.size());
+  const std::string saving = "Saving " + displayPath(target) + " failed: ";
+  if (back.status == ReadStatus::failed) {
+    return saving + "it was written, but could not be read back to verify it. " + back.error;
+  }
+  if (back.status != ReadStatus::read || back.bytes != bytes) {
+    return saving + "the file read back from the disk does not hold what was written.";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
-                     const std::function<std::vector<std::uint8_t>()>& contents) {
+                     const std::function<std::vector<std::uint8_t>()>& contents,
+                     const ReadBack& readBack) {
   FileReplacement output(target);
   if (output.error()) {
     messages.showMessage(*output.error());
@@ -52,8 +67,7 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   Attempt attempt = replace(output, bytes);
   if (attempt.failure && kept.path) {
     // The old file is still in place: a copy of it is no copy of a replaced file.
-    std::error_code ignored;
-    std::filesystem::remove(*kept.path, ignored);
+    discardKeptCopy(*kept.path);
     // The copy may have taken the room the save needed; the save comes first.
     if (attempt.lackedRoom) {
       kept = {std::nullopt, noRoomForCopyReason()};
@@ -73,6 +87,13 @@ SaveOutcome saveFile(const std::filesystem::path& target, MessageSink& messages,
   }
   if (kept.path) {
     pruneReplacedCopies(*folder, *kept.path, std::chrono::system_clock::now());
+  }
+  if (std::optional<std::string> failure = unverified(target, bytes, readBack)) {
+    if (kept.path) {
+      *failure += " The file it replaced is kept as " + displayPath(*kept.path) + ".";
+    }
+    messages.showMessage(*failure);
+    return {false, kept.path, target};
   }
   return {true, kept.path, target};
 }

@@ -2,12 +2,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/version.h"
 #include "cli/eject_commands.h"
+#include "cli/history_commands.h"
 #include "cli/settings_commands.h"
 #include "files/escaped_text.h"
 
@@ -20,8 +22,10 @@ plugged in. Scripts that want the camera present can ask first:
   kestro-settings camera && kestro-settings apply profile.json /media/card/DIRUVAVER.bin
 
 Exit status: 0 done; 1 a file could not be read or written (diff: the files
-differ; camera: no camera plugged in; eject: the card was not ejected); 2 a wrong command line, setting, value or
-profile, or (diff) a file that could not be read, and nothing was written.)";
+differ; camera: no camera plugged in; eject: the card was not ejected; a written file that
+did not read back as written); 2 a wrong command line, setting, value or
+profile, or (diff) a file that could not be read (restore: no such copy, or no file to write
+it to), and nothing was written.)";
 
 // An empty argument names no file; taken for "not given", an empty -o would write over FILE.
 std::string refuseEmptyPath(const std::string& value) {
@@ -125,6 +129,24 @@ int main(int argc, char** argv) {
       ->check(path);
   ejectCommand->add_flag("--json", json, "Print one JSON document");
 
+  CLI::App* history = app.add_subcommand(
+      "history", "The kept copies of replaced files, newest first; those of FILE when given.");
+  history->footer(
+      "Each save keeps the file it replaces; the newest 100 copies are kept. Each line: when\n"
+      "(UTC), the name and folder of the file replaced and its firmware text, then the copy.");
+  history->add_option("FILE", file, "Only the copies of this file")->check(path);
+  history->add_flag("--json", json, "Print one JSON document");
+
+  CLI::App* restore = app.add_subcommand(
+      "restore", "Write a kept copy back over the file it was taken from, or over OUT.");
+  restore->footer(
+      "COPY is a name or path that history prints. The file written over is kept in turn,\n"
+      "and what was written is read back, as for every save. A copy whose origin is not\n"
+      "known needs -o.");
+  restore->add_option("COPY", file, "The kept copy")->required()->check(path);
+  restore->add_option("-o,--output", output, "Write to OUT instead; an existing OUT is replaced")
+      ->check(path);
+
   if (emptyOutputOption(argc, argv)) {
     std::cerr << "--output: a file name cannot be empty\nRun with --help for more information.\n";
     return ExitStatus::badInput;
@@ -152,6 +174,11 @@ int main(int argc, char** argv) {
     status = kestro::cli::cameraCommand(json, std::cout, std::cerr);
   } else if (ejectCommand->parsed()) {
     status = kestro::cli::ejectCommand(file, json, std::cout, std::cerr);
+  } else if (history->parsed()) {
+    status = kestro::cli::historyCommand(
+        file.empty() ? std::nullopt : std::optional<fs::path>(file), json, std::cout, std::cerr);
+  } else if (restore->parsed()) {
+    status = kestro::cli::restoreCommand(file, output, std::cout, std::cerr);
   }
   // A result that did not reach its reader (a full disk behind "> profile.json") is a failure.
   std::cout.flush();

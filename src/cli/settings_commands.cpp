@@ -18,6 +18,7 @@
 #include "app/settings_file.h"
 #include "camera/camera_state.h"
 #include "cli/eject_commands.h"
+#include "cli/terminal_output.h"
 #include "device/camera_detection.h"
 #include "device/card_locator.h"
 #include "device/device_enumeration.h"
@@ -31,17 +32,6 @@ namespace {
 
 constexpr int keyColumn = 36;
 constexpr std::size_t labelColumn = 22;
-
-// A JSON document as text. The dump escapes every control character but DEL, which a terminal
-// must not get raw either; it stands only inside strings, where \u007f means the same.
-std::string jsonText(const nlohmann::ordered_json& document) {
-  const std::string dumped = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string text;
-  for (const char c : dumped) {
-    text += c == '\x7F' ? std::string("\\u007f") : std::string(1, c);
-  }
-  return text;
-}
 
 std::optional<SettingsImage> open(const std::filesystem::path& file, std::ostream& err) {
   OpenedSettings opened = openSettingsFile(file);
@@ -62,15 +52,6 @@ nlohmann::ordered_json storedCodeJson(const SettingKey& key, const SettingsBody&
 std::string storedCodeText(const SettingKey& key, const SettingsBody& body) {
   return key.kind == KeyKind::clock ? std::string() : codeText(storedCode(key, body));
 }
-
-class StderrMessages : public MessageSink {
- public:
-  explicit StderrMessages(std::ostream& err) : err_(err) {}
-  void showMessage(std::string_view text) override { err_ << text << "\n"; }
-
- private:
-  std::ostream& err_;
-};
 
 // Writes `image` in place of `target` as Generate does, saying on `err` why not or what the user
 // should know about a save that worked.
@@ -95,15 +76,6 @@ nlohmann::ordered_json lines(const std::string& text) {
     list.push_back(line);
   }
   return list;
-}
-
-// One line per file written, with where the file it replaced was kept.
-void writtenLine(std::ostream& out, const std::filesystem::path& file, const SaveOutcome& saved) {
-  out << displayPath(file) << ": written";
-  if (saved.keptCopy) {
-    out << keptCopyNote(*saved.keptCopy);
-  }
-  out << "\n";
 }
 
 }  // namespace

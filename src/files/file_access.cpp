@@ -18,4 +18,10 @@ ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t large
                          [largestSize](std::uintmax_t length) { return length <= largestSize; });
 }
 
+ReadResult readBackFromDevice(const std::filesystem::path& path, std::uintmax_t largestSize) {
+  return readWholeFileIf(
+      path, [largestSize](std::uintmax_t length) { return length <= largestSize; },
+      CacheUse::fromDevice);
+}
+
 }  // namespace kestro

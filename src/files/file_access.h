@@ -29,6 +29,13 @@ ReadResult readWholeFile(const std::filesystem::path& path,
 // The same for a file of any length up to `largestSize` bytes.
 ReadResult readWholeFile(const std::filesystem::path& path, std::uintmax_t largestSize);
 
+// Reads back a file just written, as readWholeFile does for a file of up to `largestSize` bytes,
+// but from the device rather than from the system's cache of what was written, where the system
+// allows it: a card that lost or changed bytes shows it here, not on the camera. On POSIX systems
+// the file is flushed and its cached pages dropped before it is read; on Windows it is read
+// unbuffered.
+ReadResult readBackFromDevice(const std::filesystem::path& path, std::uintmax_t largestSize);
+
 // Replaces a file so that it ends up either wholly the new content or exactly as it was: the
 // bytes go to a temporary file beside the target, which is flushed to disk and then renamed over
 // it. The new file keeps the old one's permission bits, and its owner and group where the system

@@ -201,7 +201,8 @@ std::string otherLinks(nlink_t links) {
 }  // namespace
 
 ReadResult readWholeFileIf(const std::filesystem::path& path,
-                           const std::function<bool(std::uintmax_t)>& acceptsLength) {
+                           const std::function<bool(std::uintmax_t)>& acceptsLength,
+                           CacheUse cache) {
   const std::string name = displayPath(path);
   FileDescriptor fd;
   // A name that became a link since it was looked at is walked again.
@@ -236,11 +237,21 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
   if (!acceptsLength(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
   }
+  if (cache == CacheUse::fromDevice) {
+    // What was just written is still in the cache. Flushed, its pages are clean and may be
+    // dropped, so that the reads below go to the device. The drop is only advice: where the
+    // system does not take it, the bytes come from the cache, as they would without it.
+    if (::fdatasync(fd.get()) != 0) {
+      return readFailure("Cannot read " + name + ": " + reason(errno));
+    }
+    ::posix_fadvise(fd.get(), 0, 0, POSIX_FADV_DONTNEED);
+  }
   // One byte more than the length, so that a file still growing shows itself.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) + 1);
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t count = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+    const ssize_t count =
+        ::pread(fd.get(), bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
     if (count < 0 && errno == EINTR) {
       continue;
     }

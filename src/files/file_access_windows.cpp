@@ -1,6 +1,9 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,13 +86,70 @@ DWORD linkCount(const std::filesystem::path& path) {
   return information.nNumberOfLinks;
 }
 
+// The sector size of the volume that holds `path`: unbuffered reads go by whole sectors, into
+// memory aligned to one. 4096, a multiple of every common sector size, when the system does not
+// say.
+DWORD sectorSize(const std::filesystem::path& path) {
+  constexpr DWORD assumed = 4096;
+  std::wstring root(MAX_PATH + 1, L'\0');
+  DWORD sectorsPerCluster = 0;
+  DWORD bytesPerSector = 0;
+  DWORD freeClusters = 0;
+  DWORD clusters = 0;
+  if (!GetVolumePathNameW(std::filesystem::absolute(path).c_str(), root.data(),
+                          static_cast<DWORD>(root.size())) ||
+      !GetDiskFreeSpaceW(root.c_str(), &sectorsPerCluster, &bytesPerSector, &freeClusters,
+                         &clusters) ||
+      bytesPerSector == 0 || (bytesPerSector & (bytesPerSector - 1)) != 0) {
+    return assumed;
+  }
+  return std::max(bytesPerSector, assumed);
+}
+
+struct AlignedFree {
+  void operator()(std::uint8_t* memory) const { _aligned_free(memory); }
+};
+
+// Reads `length` bytes of a file opened unbuffered, and one more if it has grown: whole sectors
+// into aligned memory, as such a handle demands.
+ReadResult readUnbuffered(HANDLE file, const std::filesystem::path& path, std::uintmax_t length,
+                          const std::string& name) {
+  const std::size_t sector = sectorSize(path);
+  const std::size_t room = (static_cast<std::size_t>(length) / sector + 1) * sector;
+  const std::unique_ptr<std::uint8_t, AlignedFree> buffer(
+      static_cast<std::uint8_t*>(_aligned_malloc(room, sector)));
+  if (!buffer) {
+    return readFailure("Cannot read " + name + ": " + systemReason(ERROR_NOT_ENOUGH_MEMORY));
+  }
+  std::size_t got = 0;
+  while (got < room) {
+    DWORD count = 0;
+    if (!ReadFile(file, buffer.get() + got, static_cast<DWORD>(room - got), &count, nullptr)) {
+      return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
+    }
+    if (count == 0) {
+      break;
+    }
+    got += count;
+  }
+  if (got != length) {
+    return readFailure("Cannot read " + name + ": the file changed while it was being read.");
+  }
+  return ReadResult{
+      ReadStatus::read, std::vector<std::uint8_t>(buffer.get(), buffer.get() + got), {}};
+}
+
 }  // namespace
 
 ReadResult readWholeFileIf(const std::filesystem::path& path,
-                           const std::function<bool(std::uintmax_t)>& acceptsLength) {
+                           const std::function<bool(std::uintmax_t)>& acceptsLength,
+                           CacheUse cache) {
   const std::string name = displayPath(path);
+  // Unbuffered, the reads go to the device (the system writes out what it still holds of the
+  // file first).
+  const DWORD flags = cache == CacheUse::fromDevice ? FILE_FLAG_NO_BUFFERING : 0;
   Handle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr));
+                          FILE_ATTRIBUTE_NORMAL | flags, nullptr));
   if (!file.valid()) {
     const DWORD error = GetLastError();
     // Windows refuses to open a folder as a file with "access denied"; say what it is instead.
@@ -109,6 +169,9 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
   const auto length = static_cast<std::uintmax_t>(size.QuadPart);
   if (!acceptsLength(length)) {
     return ReadResult{ReadStatus::sizeRefused, {}, {}};
+  }
+  if (cache == CacheUse::fromDevice) {
+    return readUnbuffered(file.get(), path, length, name);
   }
   // One byte more than the length, so that a file still growing shows itself.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) + 1);

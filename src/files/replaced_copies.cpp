@@ -79,10 +79,47 @@ std::size_t characterBoundary(const std::basic_string<Char>& name) {
   return end;
 }
 
+// What an origin record starts with, so that a file that only looks like one is not taken for
+// one; the path follows, to the end of the file.
+constexpr std::string_view originRecordHeader = "kestro-config kept copy origin\n";
+constexpr std::string_view originRecordPrefix = "origin_";
+// Longer than any path a system lets a program open.
+constexpr std::size_t longestOriginRecord = 64 * 1024;
+
 // A copy's stamp, which sorts as the moments do, for a name isKeptCopyName accepts.
 std::string stampOf(const std::filesystem::path& name) {
   const auto& text = name.native();
   return std::string(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(stampLength));
+}
+
+bool isOriginRecordName(const std::filesystem::path& name) {
+  const auto& text = name.native();
+  return text.size() > originRecordPrefix.size() &&
+         std::equal(originRecordPrefix.begin(), originRecordPrefix.end(), text.begin()) &&
+         isKeptCopyName(text.substr(originRecordPrefix.size()));
+}
+
+// The copy an origin record is for.
+std::filesystem::path copyOfRecord(const std::filesystem::path& record) {
+  return record.native().substr(originRecordPrefix.size());
+}
+
+// Records where the copy `name` came from. A record left by a copy of the same name that was
+// removed by hand is stale and goes; a record that cannot be made only loses the origin.
+void keepOrigin(CopiesFolder& copies, const std::filesystem::path& name,
+                const std::filesystem::path& target) {
+  std::error_code error;
+  const std::filesystem::path original = std::filesystem::absolute(target, error);
+  if (error) {
+    return;
+  }
+  const std::filesystem::path record = originRecordName(name);
+  const std::vector<std::uint8_t> bytes = originRecord(original.lexically_normal());
+  std::string why;
+  if (copies.create(record, bytes, why) == CopiesFolder::Created::nameTaken) {
+    copies.remove(record);
+    copies.create(record, bytes, why);
+  }
 }
 
 }  // namespace
@@ -116,6 +153,32 @@ bool isKeptCopyName(const std::filesystem::path& name) {
   return true;
 }
 
+std::optional<std::chrono::system_clock::time_point> keptCopyTime(
+    const std::filesystem::path& name) {
+  if (!isKeptCopyName(name)) {
+    return std::nullopt;
+  }
+  const std::string text = stampOf(name);
+  const auto number = [&text](std::size_t at, std::size_t length) {
+    return std::stoi(text.substr(at, length));
+  };
+  using namespace std::chrono;
+  const year_month_day date{year(number(0, 4)), month(static_cast<unsigned>(number(5, 2))),
+                            day(static_cast<unsigned>(number(8, 2)))};
+  const int hour = number(11, 2);
+  const int minute = number(14, 2);
+  const int second = number(17, 2);
+  if (!date.ok() || hour > 23 || minute > 59 || second > 60) {
+    return std::nullopt;
+  }
+  return sys_days(date) + hours(hour) + minutes(minute) + seconds(second) +
+         milliseconds(number(20, 3));
+}
+
+std::filesystem::path keptCopyOriginalName(const std::filesystem::path& name) {
+  return name.native().substr(stampLength);
+}
+
 std::vector<std::filesystem::path> surplusCopies(std::vector<std::filesystem::path> names,
                                                  std::size_t keep,
                                                  std::chrono::system_clock::time_point now,
@@ -145,6 +208,34 @@ std::vector<std::filesystem::path> surplusCopies(std::vector<std::filesystem::pa
   return names;
 }
 
+std::filesystem::path originRecordName(const std::filesystem::path& copyName) {
+  std::filesystem::path name(originRecordPrefix);
+  name += copyName.native();
+  return name;
+}
+
+std::vector<std::uint8_t> originRecord(const std::filesystem::path& original) {
+  std::string text(originRecordHeader);
+  text += pathRecordText(original);
+  return {text.begin(), text.end()};
+}
+
+std::optional<std::filesystem::path> originInRecord(std::span<const std::uint8_t> record) {
+  const std::string text(record.begin(), record.end());
+  if (text.size() > longestOriginRecord || !text.starts_with(originRecordHeader)) {
+    return std::nullopt;
+  }
+  const std::string pathText = text.substr(originRecordHeader.size());
+  if (pathText.empty() || pathText.find('\0') != std::string::npos) {
+    return std::nullopt;
+  }
+  std::filesystem::path origin = pathFromRecordText(pathText);
+  if (!origin.is_absolute() || !origin.has_filename()) {
+    return std::nullopt;
+  }
+  return origin;
+}
+
 KeptCopy keepReplacedCopy(const std::filesystem::path& target,
                           const std::optional<std::filesystem::path>& folder,
                           std::chrono::system_clock::time_point now) {
@@ -171,6 +262,7 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
     const std::filesystem::path name = keptCopyName(now, target);
     switch (copies.create(name, read.bytes, why)) {
       case CopiesFolder::Created::made:
+        keepOrigin(copies, name, target);
         return {*folder / name, std::nullopt};
       case CopiesFolder::Created::nameTaken:
         continue;
@@ -181,6 +273,12 @@ KeptCopy keepReplacedCopy(const std::filesystem::path& target,
   return {std::nullopt, displayPath(*folder) + ": every name for this moment is taken"};
 }
 
+void discardKeptCopy(const std::filesystem::path& copy) {
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+  std::filesystem::remove(copy.parent_path() / originRecordName(copy.filename()), ignored);
+}
+
 void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesystem::path& justMade,
                          std::chrono::system_clock::time_point now) {
   CopiesFolder copies(folder);
@@ -188,9 +286,25 @@ void pruneReplacedCopies(const std::filesystem::path& folder, const std::filesys
     return;
   }
   // A copy that cannot be removed only means the folder holds one more; the save goes on.
+  std::vector<std::filesystem::path> names = copies.names();
   for (const std::filesystem::path& surplus :
-       surplusCopies(copies.names(), keptCopiesLimit, now, justMade.filename())) {
+       surplusCopies(names, keptCopiesLimit, now, justMade.filename())) {
     copies.remove(surplus);
+    copies.remove(originRecordName(surplus));
+    std::erase(names, surplus);
+  }
+  // A record whose copy is gone goes too, once it is an hour old: a listing made while another
+  // save keeps its copy may show that save's record and miss its copy.
+  for (const std::filesystem::path& name : names) {
+    if (!isOriginRecordName(name)) {
+      continue;
+    }
+    const std::filesystem::path copy = copyOfRecord(name);
+    const auto kept = keptCopyTime(copy);
+    if (std::find(names.begin(), names.end(), copy) == names.end() && kept &&
+        *kept < now - aheadOfTime) {
+      copies.remove(name);
+    }
   }
 }
 

@@ -19,4 +19,12 @@ std::optional<std::filesystem::path> replacedCopiesFolder() {
   return base / "kestro-config" / "replaced";
 }
 
+std::string pathRecordText(const std::filesystem::path& path) {
+  return path.native();
+}
+
+std::filesystem::path pathFromRecordText(const std::string& text) {
+  return text;
+}
+
 }  // namespace kestro

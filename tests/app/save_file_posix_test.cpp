@@ -78,5 +78,59 @@ TEST(SaveFile, ACopyThatCannotBeKeptIsSaidAndTheSaveStillWorks) {
       << messages.shown[0];
 }
 
+// The disk hands back other bytes, or none: the save failed, and the message names the kept
+// copy of the file it replaced, which still holds the old bytes.
+TEST(SaveFile, AFileThatDoesNotReadBackAsWrittenIsAFailedSaveNamingTheKeptCopy) {
+  const auto flipped = [](const std::filesystem::path& path, std::uintmax_t largest) {
+    ReadResult back = readBackFromDevice(path, largest);
+    back.bytes[17] ^= 0x20;
+    return back;
+  };
+  const auto failing = [](const std::filesystem::path& path, std::uintmax_t) {
+    return ReadResult{ReadStatus::failed, {}, "Cannot read " + path.string() + ": I/O error"};
+  };
+  const auto longer = [](const std::filesystem::path&, std::uintmax_t) {
+    return ReadResult{ReadStatus::sizeRefused, {}, {}};
+  };
+  const std::string differs = ": the file read back from the disk does not hold what was written.";
+  const struct {
+    const char* label;
+    ReadBack readBack;
+    std::string said;  // after "Saving TARGET failed"
+  } cases[] = {
+      {"a byte changed", flipped, differs},
+      {"a longer file", longer, differs},
+      {"read-back failed", failing,
+       ": it was written, but could not be read back to verify it. Cannot read {}: I/O error"},
+  };
+  for (const auto& c : cases) {
+    test::TempFolder folder;
+    const StateHome home(folder / "state");
+    const std::filesystem::path target = folder / "DIRUVAVER.bin";
+    test::writeBytes(target, test::pattern(380));
+    test::MessageSinkModel messages;
+
+    const SaveOutcome outcome = saveFile(target, messages, newBytes, c.readBack);
+    EXPECT_FALSE(outcome.saved) << c.label;
+    ASSERT_TRUE(outcome.keptCopy) << c.label;
+    EXPECT_EQ(test::readBytes(*outcome.keptCopy), test::pattern(380)) << c.label;
+    std::string said = c.said;
+    if (const auto at = said.find("{}"); at != std::string::npos) {
+      said.replace(at, 2, target.string());
+    }
+    ASSERT_EQ(messages.shown.size(), 1u) << c.label;
+    EXPECT_EQ(messages.shown[0], "Saving " + target.string() + " failed" + said +
+                                     " The file it replaced is kept as " +
+                                     outcome.keptCopy->string() + ".")
+        << c.label;
+
+    // A new file replaced nothing, and its message names no copy.
+    test::MessageSinkModel fresh;
+    EXPECT_FALSE(saveFile(folder / "new.bin", fresh, newBytes, c.readBack).saved) << c.label;
+    ASSERT_EQ(fresh.shown.size(), 1u) << c.label;
+    EXPECT_EQ(fresh.shown[0].find("kept"), std::string::npos) << fresh.shown[0];
+  }
+}
+
 }  // namespace
 }  // namespace kestro

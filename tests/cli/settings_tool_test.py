@@ -52,9 +52,9 @@ class Folder(unittest.TestCase):
         self.assertEqual(len(lines), len(files), stdout)
         for line, (path, replaced) in zip(lines, files):
             if replaced is None:
-                self.assertEqual(line, f"{path}: written\n")
+                self.assertEqual(line, f"{path}: written and verified\n")
                 continue
-            prefix = f"{path}: written (the file it replaced is kept as "
+            prefix = f"{path}: written and verified (the file it replaced is kept as "
             self.assertTrue(line.startswith(prefix) and line.endswith(")\n"), line)
             kept = pathlib.Path(line[len(prefix):-2])
             self.assertEqual(kept.parent, KEPT)
@@ -320,7 +320,7 @@ class SaveWarnings(Folder):
         result = subprocess.run([PROGRAM, "set", str(path), "video1080.audio=ON"],
                                 capture_output=True, text=True, timeout=60,
                                 env=dict(os.environ, XDG_STATE_HOME=str(blocked)))
-        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written\n"))
+        self.assertEqual((result.returncode, result.stdout), (0, f"{path}: written and verified\n"))
         self.assertTrue(result.stderr.startswith(
             f"{path} was saved, but the file it replaced could not be kept first: "),
             result.stderr)
@@ -345,6 +345,131 @@ class SaveWarnings(Folder):
                                                 "link) still holds the old content.\n")
                 self.assertEqual(backup.read_bytes(), sf.whole_file())
                 self.assertEqual(sf.field(path.read_bytes(), "video1080Audio"), 1)
+
+
+class ReadBack(Folder):
+    """A file that does not read back from the disk as it was written is a failed save. The disk's
+    answer is changed for real under strace: the read after the cache was dropped returns without
+    reading (so the bytes read back are zeros), or fails."""
+
+    def read_back_call(self, args):
+        """Which pread64 call of a healthy run of ARGS reads the file back, counted from 1."""
+        trace = self.folder / "trace"
+        subprocess.run(["strace", "-qq", "-o", trace, "-e", "trace=fadvise64,pread64", PROGRAM,
+                        *map(str, args)], capture_output=True, check=True, timeout=60)
+        calls = trace.read_text().splitlines()
+        dropped = next(i for i, line in enumerate(calls) if line.startswith("fadvise64("))
+        return sum(1 for line in calls[:dropped] if line.startswith("pread64(")) + 1
+
+    @unittest.skipUnless(shutil.which("strace"), "strace is not installed")
+    def test_other_bytes_or_a_failed_read_back_fail_the_save_and_name_the_kept_copy(self):
+        profile = self.write("p.json", '{"video1080.audio": "ON"}')
+        old = sf.whole_file(firmware=b"OLD")
+        path = self.folder / "DIRUVAVER.bin"
+        for command in (["set", path, "video1080.audio=ON"], ["apply", profile, path]):
+            self.write("DIRUVAVER.bin", old)
+            call = self.read_back_call(command)
+            for fault, said in (("retval=380", "the file read back from the disk does not hold "
+                                 "what was written."),
+                                ("error=EIO", "it was written, but could not be read back to "
+                                 f"verify it. Cannot read {path}: Input/output error")):
+                with self.subTest(command=command[0], fault=fault):
+                    self.write("DIRUVAVER.bin", old)
+                    result = subprocess.run(
+                        ["strace", "-qq", "-o", "/dev/null", "-e",
+                         f"inject=pread64:{fault}:when={call}", PROGRAM, *map(str, command)],
+                        capture_output=True, text=True, timeout=60)
+                    self.assertEqual((result.returncode, result.stdout), (1, ""))
+                    prefix = f"Saving {path} failed: {said} The file it replaced is kept as {KEPT}/"
+                    self.assertTrue(result.stderr.startswith(prefix), result.stderr)
+                    kept = KEPT / result.stderr[len(prefix):].rstrip(".\n")
+                    self.assertEqual(kept.read_bytes(), old)
+
+
+class History(Folder):
+    """history lists the kept copies and restore writes one back, in a state folder of its own."""
+
+    def setUp(self):
+        super().setUp()
+        self.env = dict(os.environ, XDG_STATE_HOME=str(self.folder / "state"))
+        self.copies = self.folder / "state" / "kestro-config" / "replaced"
+        (self.folder / "card").mkdir()
+        self.card = self.write("card/DIRUVAVER.bin", sf.whole_file(firmware=b"V1"))
+        self.other = self.write("other.bin", sf.whole_file(firmware=b"X9"))
+        for path in (self.card, self.card, self.other):
+            self.assertEqual(self.run_tool("set", path, "video1080.audio=ON").returncode, 0)
+            if path == self.card:
+                self.write("card/DIRUVAVER.bin", sf.whole_file(firmware=b"V2"))
+
+    def run_tool(self, *args):
+        return subprocess.run([PROGRAM, *map(str, args)], capture_output=True, text=True,
+                              timeout=60, env=self.env)
+
+    def listed(self, *args):
+        result = self.run_tool("history", "--json", *args)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        return json.loads(result.stdout)
+
+    def test_history_lists_newest_first_and_filters_by_file(self):
+        entries = self.listed()
+        self.assertEqual([(e["name"], e["folder"], e["firmware"]) for e in entries],
+                         [("other.bin", str(self.folder), "X9"),
+                          ("DIRUVAVER.bin", str(self.folder / "card"), "V2"),
+                          ("DIRUVAVER.bin", str(self.folder / "card"), "V1")])
+        self.assertEqual([e["when"] for e in entries], sorted((e["when"] for e in entries),
+                                                              reverse=True))
+        for entry in entries:
+            self.assertTrue(entry["when"].endswith("Z"))
+            self.assertEqual(pathlib.Path(entry["copy"]).parent, self.copies)
+        self.assertEqual([e["firmware"] for e in self.listed(self.card)], ["V2", "V1"])
+        self.assertEqual(self.listed(self.folder / "none.bin"), [])
+        text = self.run_tool("history", self.other).stdout
+        self.assertEqual(text, f"{entries[0]['when']}  other.bin  in {self.folder}  firmware X9\n"
+                               f"  kept as {entries[0]['copy']}\n")
+
+    def test_restore_writes_a_copy_back_and_keeps_the_file_it_replaces(self):
+        oldest = self.listed(self.card)[-1]
+        name = pathlib.Path(oldest["copy"]).name
+        result = self.run_tool("restore", name)
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        prefix = (f"{self.card}: written and verified (the file it replaced is kept as "
+                  f"{self.copies}/")
+        self.assertTrue(result.stdout.startswith(prefix), result.stdout)
+        self.assertEqual(self.card.read_bytes(), pathlib.Path(oldest["copy"]).read_bytes())
+        self.assertEqual(len(self.listed(self.card)), 3)
+
+        # -o writes elsewhere; an origin deleted since is made again.
+        out = self.folder / "restored.bin"
+        self.assertEqual(self.run_tool("restore", oldest["copy"], "-o", out).stdout,
+                         f"{out}: written and verified\n")
+        self.card.unlink()
+        self.assertEqual(self.run_tool("restore", name).stdout,
+                         f"{self.card}: written and verified\n")
+        self.assertEqual(self.card.read_bytes(), out.read_bytes())
+
+    def test_a_damaged_record_loses_the_origin_and_restore_then_needs_o(self):
+        copy = pathlib.Path(self.listed(self.card)[0]["copy"])
+        (self.copies / f"origin_{copy.name}").write_bytes(b"\x00garbage")
+        entry = next(e for e in self.listed() if e["copy"] == str(copy))
+        self.assertEqual((entry["name"], entry["folder"], entry["firmware"]),
+                         ("DIRUVAVER.bin", None, "V2"))
+        self.assertIn("DIRUVAVER.bin  in a folder not known  firmware V2",
+                      self.run_tool("history").stdout)
+        before = self.card.read_bytes()
+        self.assert_refused(self.run_tool("restore", copy), 2,
+                            f"The file {copy} was taken from is not known: give the file to "
+                            "write with -o FILE.")
+        self.assertEqual(self.card.read_bytes(), before)
+        self.assertEqual(self.run_tool("restore", copy, "-o", self.card).returncode, 0)
+        self.assertEqual(self.card.read_bytes(), copy.read_bytes())
+
+    def test_restore_refuses_what_is_no_kept_copy(self):
+        before = self.snapshot()
+        for asked, said in ((self.other, f"{self.other} is not a kept copy (they are in "),
+                            ("nothing.bin", "nothing.bin is not a kept copy.")):
+            with self.subTest(asked=asked):
+                self.assert_refused(self.run_tool("restore", asked), 2, said)
+        self.assertEqual(self.snapshot(), before)
 
 
 class KeptCopiesAndCards(Folder):
@@ -378,11 +503,12 @@ class KeptCopiesAndCards(Folder):
                                 capture_output=True, text=True, timeout=60,
                                 env=dict(os.environ, XDG_STATE_HOME=str(state)))
         self.assertEqual((result.returncode, result.stderr), (0, ""))
-        prefix = f"{path}: written (the file it replaced is kept as {copies}/"
+        prefix = f"{path}: written and verified (the file it replaced is kept as {copies}/"
         self.assertTrue(result.stdout.startswith(prefix), result.stdout)
         kept = copies / result.stdout[len(prefix):-2]
         self.assertEqual(kept.read_bytes(), sf.whole_file())
-        self.assertEqual(len(list(copies.iterdir())), 100)
+        self.assertEqual(len([p for p in copies.iterdir() if not p.name.startswith("origin_")]),
+                         100)
 
     def test_the_cards_settings_file_is_not_written_through_a_link(self):
         outside = self.write("outside.bin", sf.whole_file())

@@ -35,7 +35,7 @@ if [[ ${2:-} == --no-room ]]; then
   rc=$?
   problems=()
   [[ $rc == 0 ]] || problems+=("exit code $rc")
-  [[ $(cat "$dir/../out") == "$dir/DIRUVAVER.bin: written" ]] || problems+=("said $(cat "$dir/../out")")
+  [[ $(cat "$dir/../out") == "$dir/DIRUVAVER.bin: written and verified" ]] || problems+=("said $(cat "$dir/../out")")
   [[ $said == "$(not_kept "$dir/DIRUVAVER.bin" "the disk had room for the new file but not for both")" ]] ||
     problems+=("message '$said'")
   cmp -s "$dir/DIRUVAVER.bin" <(settings) && problems+=("the file was not written")
@@ -77,7 +77,7 @@ hostile_home() {
   problems=()
   save "$card/DIRUVAVER.bin" as_root_with_home "$home"
   [[ $rc == 0 ]] || problems+=("exit code $rc")
-  [[ $out == "$card/DIRUVAVER.bin: written" ]] || problems+=("said '$out'")
+  [[ $out == "$card/DIRUVAVER.bin: written and verified" ]] || problems+=("said '$out'")
   [[ $said == "$(not_kept "$card/DIRUVAVER.bin" "$home belongs to another user")" ]] ||
     problems+=("message '$said'")
   [[ -z $(ls -A "$secret") ]] || problems+=("root wrote into $secret: $(ls -A "$secret")")
@@ -107,7 +107,7 @@ settings >"$mine/DIRUVAVER.bin"
 chown -R "$user:$user" "$mine"
 problems=()
 save "$mine/DIRUVAVER.bin" as_user env -u XDG_STATE_HOME HOME="$home"
-[[ $rc == 0 && -z $said && $out == "$mine/DIRUVAVER.bin: written $kept_note$home/.local/state/kestro-config/replaced/"*")" ]] ||
+[[ $rc == 0 && -z $said && $out == "$mine/DIRUVAVER.bin: written and verified $kept_note$home/.local/state/kestro-config/replaced/"*")" ]] ||
   problems+=("exit code $rc, said '$out' '$said'")
 [[ $(stat -c '%U %a' "$home/.local/state/kestro-config/replaced") == "#$user 700" ||
    $(stat -c '%u %a' "$home/.local/state/kestro-config/replaced") == "$user 700" ]] ||
@@ -132,9 +132,9 @@ save "$dir/DIRUVAVER.bin" on_folder "$dir" fsync
 [[ $rc == 0 ]] || problems+=("exit code $rc")
 [[ $said == "$dir/DIRUVAVER.bin was written, but its folder could not be flushed to disk: Input/output error." ]] ||
   problems+=("message '$said'")
-copy=${out#"$dir/DIRUVAVER.bin: written $kept_note"}
+copy=${out#"$dir/DIRUVAVER.bin: written and verified $kept_note"}
 copy=${copy%)}
-[[ $out == "$dir/DIRUVAVER.bin: written $kept_note"*")" ]] && cmp -s "$copy" <(settings) ||
+[[ $out == "$dir/DIRUVAVER.bin: written and verified $kept_note"*")" ]] && cmp -s "$copy" <(settings) ||
   problems+=("said '$out', the copy is not the old file")
 cmp -s "$dir/DIRUVAVER.bin" <(settings) && problems+=("the file was not written")
 verdict "a folder flush that fails after the rename is a save that happened" "${problems[@]}"

@@ -64,6 +64,25 @@ TEST(ReadWholeFile, NamesTheFileAndTheReasonWhenItCannotBeRead) {
   }
 }
 
+// Past the cache, in whole sectors on Windows: lengths around a sector's edge come back exact.
+TEST(ReadBackFromDevice, ReadsWhatWasWrittenAndRefusesALongerFile) {
+  TempFolder folder;
+  const auto file = folder / "DIRUVAVER.bin";
+  for (const std::size_t size : {0u, 380u, 4095u, 4096u, 4097u, 70000u}) {
+    replace(file, pattern(size, 3));
+    const ReadResult back = readBackFromDevice(file, size);
+    EXPECT_EQ(back.status, ReadStatus::read) << size;
+    EXPECT_EQ(back.bytes, pattern(size, 3)) << size;
+    EXPECT_EQ(readBackFromDevice(file, size - 1).status,
+              size == 0 ? ReadStatus::read : ReadStatus::sizeRefused)
+        << size;
+  }
+  const auto missing = (folder / "missing.bin").string();
+  const ReadResult gone = readBackFromDevice(missing, 380);
+  EXPECT_EQ(gone.status, ReadStatus::failed);
+  EXPECT_EQ(gone.error, "Cannot open " + missing + ": No such file or directory");
+}
+
 TEST(FileReplacement, CreatesANewFileOrReplacesAnExistingOneLeavingNothingElse) {
   TempFolder folder;
   const auto target = folder / "DIRUVAVER.bin";

@@ -108,6 +108,34 @@ TEST(ReplacedCopies, NeitherTheCopyJustMadeNorOneOfTheRightTimeMakesWayForAFutur
   EXPECT_EQ(surplusCopies(names, 0, moment, justMade).size(), names.size() - 1);
 }
 
+// Each copy's origin record goes with it: when the save fails, when it is pruned, and when the
+// copy was removed by hand.
+TEST(ReplacedCopies, OriginRecordsNameTheReplacedFileAndGoWithTheirCopies) {
+  test::TempFolder folder;
+  const std::filesystem::path kept = folder / "replaced";
+  const std::filesystem::path target = folder / "DIRUVAVER.bin";
+  test::writeBytes(target, test::pattern(380));
+  const std::filesystem::path copy = *keepReplacedCopy(target, kept, moment).path;
+  const std::filesystem::path record = kept / originRecordName(copy.filename());
+  EXPECT_EQ(originInRecord(test::readBytes(record)), target);
+  EXPECT_EQ(originInRecord(originRecord(target)), target);
+
+  discardKeptCopy(copy);
+  EXPECT_FALSE(std::filesystem::exists(copy) || std::filesystem::exists(record));
+
+  // A record without its copy goes once it is an hour old; younger, it may be another save's
+  // that is still making its copy.
+  const std::filesystem::path removedByHand = *keepReplacedCopy(target, kept, moment).path;
+  std::filesystem::remove(removedByHand);
+  const std::filesystem::path orphan = kept / originRecordName(removedByHand.filename());
+  const std::filesystem::path last = *keepReplacedCopy(target, kept, moment + seconds(1)).path;
+  pruneReplacedCopies(kept, last, moment + seconds(1));
+  EXPECT_TRUE(std::filesystem::exists(orphan));
+  pruneReplacedCopies(kept, last, moment + hours(2));
+  EXPECT_FALSE(std::filesystem::exists(orphan));
+  EXPECT_TRUE(std::filesystem::exists(kept / originRecordName(last.filename())));
+}
+
 TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
   test::TempFolder folder;
   const std::filesystem::path kept = folder / "state" / "replaced";
@@ -140,10 +168,17 @@ TEST(ReplacedCopies, KeepsTheReplacedBytesAndPrunesToTheNewest) {
   ASSERT_TRUE(third.path);
   pruneReplacedCopies(kept, *third.path, moment + seconds(1));
   std::vector<std::filesystem::path> left;
+  std::vector<std::filesystem::path> records;
   for (const auto& entry : std::filesystem::directory_iterator(kept)) {
-    left.push_back(entry.path().filename());
+    (entry.path().filename().native().starts_with(originRecordName("").native()) ? records : left)
+        .push_back(entry.path().filename());
   }
   EXPECT_EQ(left.size(), keptCopiesLimit + 1);
+  // The copies made here have their origin records; the others never had one.
+  EXPECT_EQ(records.size(), 3u);
+  for (const auto& made : {first.path, second.path, third.path}) {
+    EXPECT_TRUE(std::filesystem::exists(kept / originRecordName(made->filename())));
+  }
   EXPECT_TRUE(std::filesystem::exists(kept / "notes.txt"));
   EXPECT_TRUE(std::filesystem::exists(*first.path));
   EXPECT_FALSE(

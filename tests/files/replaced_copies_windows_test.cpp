@@ -94,7 +94,8 @@ TEST(ReplacedCopiesWindows, AKilledCopysTemporaryFileIsClearedAway) {
   ASSERT_TRUE(keepReplacedCopy(target, kept, moment + seconds(1)).path);
   EXPECT_FALSE(std::filesystem::exists(kept / ".kestro-config-copy-abcd1234.tmp"));
   EXPECT_TRUE(std::filesystem::exists(kept / "notes.txt"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 3);
+  // The two copies, their origin records and the notes.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), 5);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
                   NoticeBar::Action{_("Open folder"), [folder] {
                                       wxLaunchDefaultApplication(wxString(folder.native()));
                                     }});
-  } else if (settingsFile) {
-    notice_->hide();
+  } else {
+    notice_->show(verifiedNotice());
   }
 }
 

@@ -53,8 +53,12 @@ wxString unshownNotice(const std::vector<UnshownValue>& unshown) {
 }
 
 wxString keptCopyNotice(const std::filesystem::path& keptCopy) {
-  return wxString::Format(_("Saved. The file it replaced is kept as %s"),
+  return wxString::Format(_("Saved and verified. The file it replaced is kept as %s"),
                           fromUtf8(displayPath(keptCopy)));
+}
+
+wxString verifiedNotice() {
+  return _("Saved and verified.");
 }
 
 }  // namespace kestro::gui

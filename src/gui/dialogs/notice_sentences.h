@@ -14,7 +14,11 @@ namespace kestro::gui {
 // more are counted, and the review lists each of them.
 wxString unshownNotice(const std::vector<UnshownValue>& unshown);
 
-// What it says after a save that kept the replaced file's bytes: where they are kept.
+// What it says after a save that was read back as it was meant and kept the replaced file's
+// bytes: where they are kept.
 wxString keptCopyNotice(const std::filesystem::path& keptCopy);
+
+// What it says after a save that was read back as it was meant and replaced no file.
+wxString verifiedNotice();
 
 }  // namespace kestro::gui
