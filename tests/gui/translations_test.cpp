@@ -76,7 +76,19 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
   const std::string absent = status.shown;
   status.setText("Cannot open a.bin: Permission denied");
   EXPECT_EQ(status.shown, "Cannot open a.bin: Permission denied");
+  // The refusal: its headline and its reason each in the user's words, the system's own reason
+  // inside the sentence as the system gave it.
+  const std::string refusal =
+      gui::translated(
+          "Please open correct USB device!\nThe USB device list could not be read: "
+          "Not a directory.")
+          .utf8_string();
+  EXPECT_NE(refusal.find("\n"), std::string::npos);
+  EXPECT_NE(refusal.find("Not a directory"), std::string::npos);
   if (GetParam() == "en") {
+    EXPECT_EQ(refusal,
+              "Please open correct USB device!\nThe USB device list could not be read: Not a "
+              "directory.");
     EXPECT_EQ(firmware, "KESTRO Configuration! FW ver:V1.0%s");
     EXPECT_EQ(absent, "Please Plug KESTRO-HD Device!");
     return;
@@ -85,6 +97,12 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
             wxString::Format(wxGetTranslation("KESTRO Configuration! FW ver:%s"), "V1.0%s")
                 .utf8_string());
   EXPECT_NE(firmware.find("V1.0%s"), std::string::npos);
+  EXPECT_EQ(refusal,
+            (wxGetTranslation("Please open correct USB device!") + "\n" +
+             wxString::Format(wxGetTranslation("The USB device list could not be read: %s."),
+                              "Not a directory"))
+                .utf8_string());
+  EXPECT_EQ(refusal.find("could not be read"), std::string::npos);
   for (const char* text : gui::textsFromBelow) {
     if (std::string_view(text) == "English") {
       continue;  // English is called so in every language's list

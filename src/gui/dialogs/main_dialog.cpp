@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "app/version.h"
 #include "device/device_enumeration.h"
 #include "gui/accessibility/accessible_layout.h"
 #include "gui/accessibility/readable_status_line.h"
@@ -90,6 +91,11 @@ void MainDialog::showHeader() {
   // The layout's 3-point header font is unreadable; keep its face at a size that reads.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
+  // The title names the version the build was given, so a release changes no catalogue entry.
+  const wxString version =
+      wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());
+  // Translators: the window's title; %s is the program's version ("1.46").
+  SetTitle(wxString::Format(_("KESTRO-HD Configuration Tool V%s"), version));
 }
 
 void MainDialog::addPages() {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <wx/window.h>
+
+namespace kestro::gui {
+
+// The page labels whose English serves places of other room or grammar too: "Low" on a quality
+// button is an adjective that agrees with "quality" (es "Baja", it "Bassa"), while "Low" under an
+// Advanced slider is a short position name. The layouts cannot say which, so after a page is
+// built each of these controls takes its text from the catalogue's entry in its own context.
+void useLabelContexts(wxWindow& page);
+
+}  // namespace kestro::gui
