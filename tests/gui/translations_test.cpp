@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/setting_keys.h"
 #include "app/transfer_image.h"
 #include "gui/language/texts_from_below.h"
 #include "gui/language/translation_source.h"
 #include "gui/language/translations.h"
+#include "gui/language/value_words.h"
 #include "gui_test_support.h"
 #include "interfaces/status_line.h"
 #include "settings/list_tables.h"
@@ -109,6 +111,41 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
     }
     EXPECT_NE(gui::translated(text), wxString::FromUTF8(text))
         << text << " has no translation in " << GetParam();
+  }
+}
+
+// A sentence that names a value (the review, the information bar, a change's description) names
+// it by the word its control shows, context included ("Low" on a quality button agrees with
+// "quality"); a code no choice stands for and the clock are said in words, not "#9" or ISO.
+TEST_P(Translations, ValuesAreNamedByTheWordsTheirControlsShow) {
+  const InLanguage language(GetParam());
+  ShownMainDialog main;
+  for (const SettingKey& key : settingKeys()) {
+    if (key.kind != KeyKind::optionGroup) {
+      continue;
+    }
+    wxWindow& page = main.pageControls(static_cast<int>(key.page));
+    for (const CodeButton& button : key.group->buttons) {
+      wxWindow* control = page.FindWindow(button.controlId);
+      ASSERT_NE(control, nullptr) << key.name;
+      EXPECT_EQ(gui::valueInWords(key, button.label), control->GetLabel())
+          << key.name << ": " << button.label;
+    }
+  }
+  const SettingKey& timeLapse = *findKey("video1080.time_lapse");
+  EXPECT_EQ(gui::valueInWords(timeLapse, "OFF"), wxGetTranslation("OFF"));
+  const wxString code = gui::valueInWords(*findKey("photo.photo_quality"), "#9");
+  EXPECT_EQ(code.Find('#'), wxNOT_FOUND);
+  EXPECT_NE(code.Find('9'), wxNOT_FOUND);
+  const wxString clock = gui::valueInWords(*findKey("general.clock"), "2026-12-17T09:41:05");
+  EXPECT_EQ(clock.Find("2026-12-17T"), wxNOT_FOUND) << clock;
+  EXPECT_NE(clock.Find("2026"), wxNOT_FOUND) << clock;
+  if (GetParam() == "en") {
+    EXPECT_EQ(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), "Low");
+  } else if (GetParam() == "es" || GetParam() == "it" || GetParam() == "pt" ||
+             GetParam() == "pt_BR" || GetParam() == "ru" || GetParam() == "fr") {
+    // Quality is feminine (neuter in Russian): its "Low" is not the slider's.
+    EXPECT_NE(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), wxGetTranslation("Low"));
   }
 }
 

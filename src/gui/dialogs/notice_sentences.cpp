@@ -4,6 +4,7 @@
 
 #include "files/file_access.h"
 #include "gui/dialogs/setting_titles.h"
+#include "gui/language/value_words.h"
 
 namespace kestro::gui {
 namespace {
@@ -16,7 +17,9 @@ wxString fromUtf8(const std::string& text) {
 wxString unshownSentence(const UnshownValue& value) {
   const wxString title = settingTitle(*value.key);
   const wxString held = fromUtf8(value.held);
-  const wxString written = fromUtf8(value.written);
+  // The value Generate writes in the words its control shows; the file's own is a number or a
+  // date and time that no control can show.
+  const wxString written = valueInWords(*value.key, value.written);
   switch (value.key->kind) {
     case KeyKind::list:
       return wxString::Format(_("%s: the file holds %s; the list keeps %s, which Generate will "

@@ -3,6 +3,7 @@
 #include <wx/translation.h>
 
 #include <array>
+#include <string_view>
 
 namespace kestro::gui {
 namespace {
@@ -36,6 +37,16 @@ void useLabelContexts(wxWindow& page) {
       control->SetLabel(wxGetTranslation(label.text, wxString(), label.context));
     }
   }
+}
+
+wxString labelText(int controlId, std::string_view english) {
+  const wxString text = wxString::FromUTF8(english.data(), english.size());
+  for (const ContextLabel& label : contextLabels) {
+    if (label.controlId == controlId && english == label.text) {
+      return wxGetTranslation(text, wxString(), label.context);
+    }
+  }
+  return wxGetTranslation(text);
 }
 
 }  // namespace kestro::gui
