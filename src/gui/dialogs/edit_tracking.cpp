@@ -229,10 +229,9 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
         title->SetLabel(label);
       }
     }
-    const wxString description =
-        changed ? wxString::Format(_("Changed: the loaded file has %s."),
-                                   valueInWords(key, difference->before))
-                : wxString();
+    const wxString description = changed ? wxString::Format(_("Changed: the loaded file has %s."),
+                                                            valueInWords(key, difference->before))
+                                         : wxString();
     for (wxWindow* control : controlsOf(*controls, key, *anchor)) {
       if (control != nullptr && control->GetToolTipText() != description) {
         control->SetToolTip(description);
