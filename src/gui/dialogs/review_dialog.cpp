@@ -6,15 +6,9 @@
 #include <wx/stattext.h>
 
 #include "gui/dialogs/setting_titles.h"
+#include "gui/language/value_words.h"
 
 namespace kestro::gui {
-namespace {
-
-wxString fromUtf8(const std::string& text) {
-  return wxString::FromUTF8(text.data(), text.size());
-}
-
-}  // namespace
 
 ReviewDialog::ReviewDialog(wxWindow& parent,
                            std::function<std::vector<SettingDifference>()> differences,
@@ -72,8 +66,8 @@ void ReviewDialog::fill() {
   }
   for (const SettingDifference& difference : shown_) {
     const long row = rows_->InsertItem(rows_->GetItemCount(), settingTitle(*difference.key));
-    rows_->SetItem(row, 1, fromUtf8(difference.before));
-    rows_->SetItem(row, 2, fromUtf8(difference.after));
+    rows_->SetItem(row, 1, valueInWords(*difference.key, difference.before));
+    rows_->SetItem(row, 2, valueInWords(*difference.key, difference.after));
     if (difference.unshown) {
       rows_->SetItem(row, 3, _("no control shows it"));
     }
