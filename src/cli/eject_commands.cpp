@@ -18,7 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::ordered_json outcomeJson(const EjectOutcome& outcome) {
+bool below(const fs::path& file, const fs::path& folder) {
+  return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
+         folder.end();
+}
+
+}  // namespace
+
+nlohmann::ordered_json ejectJson(const EjectOutcome& outcome) {
   nlohmann::ordered_json unmounted = nlohmann::ordered_json::array();
   for (const fs::path& folder : outcome.unmounted) {
     unmounted.push_back(displayPath(folder));
@@ -31,21 +38,12 @@ nlohmann::ordered_json outcomeJson(const EjectOutcome& outcome) {
           {"message", ejectMessage(outcome)}};
 }
 
-// "Unmounted FOLDER" for each folder, then the outcome in words: on `out` when ejected, on `err`
-// when not.
-void report(const EjectOutcome& outcome, std::ostream& out, std::ostream& err) {
+void reportEject(const EjectOutcome& outcome, std::ostream& out, std::ostream& err) {
   for (const fs::path& folder : outcome.unmounted) {
     out << "Unmounted " << displayPath(folder) << "\n";
   }
   (outcome.status == EjectStatus::ejected ? out : err) << ejectMessage(outcome) << "\n";
 }
-
-bool below(const fs::path& file, const fs::path& folder) {
-  return std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first ==
-         folder.end();
-}
-
-}  // namespace
 
 int ejectCommand(const fs::path& mountOrFile, bool json, std::ostream& out, std::ostream& err) {
   const std::unique_ptr<CardEjector> ejector = systemCardEjector();
@@ -67,15 +65,14 @@ int ejectCommand(const fs::path& mountOrFile, bool json, std::ostream& out, std:
     outcome = ejector->ejectCardHolding(mountOrFile);
   }
   if (json) {
-    out << outcomeJson(outcome).dump(2, ' ', false, nlohmann::json::error_handler_t::replace)
-        << "\n";
+    out << ejectJson(outcome).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   } else {
-    report(outcome, out, err);
+    reportEject(outcome, out, err);
   }
   return outcome.status == EjectStatus::ejected ? success : failure;
 }
 
-bool ejectCardsHolding(const std::vector<fs::path>& files, std::ostream& out, std::ostream& err) {
+std::vector<CardEject> ejectCardsHolding(const std::vector<fs::path>& files) {
   // Where each file is, found before any card goes away.
   std::vector<fs::path> places;
   for (const fs::path& file : files) {
@@ -84,19 +81,20 @@ bool ejectCardsHolding(const std::vector<fs::path>& files, std::ostream& out, st
     places.push_back(error ? file : place);
   }
   const std::unique_ptr<CardEjector> ejector = systemCardEjector();
-  std::vector<fs::path> ejected;
-  bool allEjected = true;
-  for (const fs::path& place : places) {
-    if (std::any_of(ejected.begin(), ejected.end(),
-                    [&place](const fs::path& folder) { return below(place, folder); })) {
+  std::vector<CardEject> ejects;
+  // The folders of the cards asked for so far, ejected or refused: each card is asked once.
+  std::vector<fs::path> asked;
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (std::any_of(asked.begin(), asked.end(),
+                    [&](const fs::path& folder) { return below(places[i], folder); })) {
       continue;
     }
-    const EjectOutcome outcome = ejector->ejectCardHolding(place);
-    report(outcome, out, err);
-    allEjected = allEjected && outcome.status == EjectStatus::ejected;
-    ejected.insert(ejected.end(), outcome.unmounted.begin(), outcome.unmounted.end());
+    ejects.push_back({files[i], ejector->ejectCardHolding(places[i])});
+    const EjectOutcome& outcome = ejects.back().outcome;
+    asked.insert(asked.end(), outcome.unmounted.begin(), outcome.unmounted.end());
+    asked.insert(asked.end(), outcome.cardFolders.begin(), outcome.cardFolders.end());
   }
-  return allEjected;
+  return ejects;
 }
 
 }  // namespace kestro::cli

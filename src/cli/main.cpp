@@ -109,6 +109,7 @@ int main(int argc, char** argv) {
   apply->add_option("FILE", files, "The settings files")->required()->check(path);
   apply->add_flag("--eject", eject,
                   "Once every file is written, eject each card written to (as eject does)");
+  apply->add_flag("--json", json, "Print one JSON document");
 
   CLI::App* camera = app.add_subcommand(
       "camera",
@@ -146,7 +147,7 @@ int main(int argc, char** argv) {
     status = kestro::cli::exportCommand(file, std::cout, std::cerr);
   } else if (apply->parsed()) {
     const std::vector<fs::path> paths(files.begin(), files.end());
-    status = kestro::cli::applyCommand(profile, paths, eject, std::cout, std::cerr);
+    status = kestro::cli::applyCommand(profile, paths, eject, json, std::cout, std::cerr);
   } else if (camera->parsed()) {
     status = kestro::cli::cameraCommand(json, std::cout, std::cerr);
   } else if (ejectCommand->parsed()) {

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "app/firmware_text.h"
 #include "app/message_text.h"
@@ -84,6 +85,16 @@ SaveOutcome replaceFile(const std::filesystem::path& target, const SettingsImage
     const auto bytes = image.fileBytes();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
   });
+}
+
+// The lines of `text`, each without its line end.
+nlohmann::ordered_json lines(const std::string& text) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    list.push_back(line);
+  }
+  return list;
 }
 
 // One line per file written, with where the file it replaced was kept.
@@ -221,8 +232,8 @@ int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ost
 }
 
 int applyCommand(const std::filesystem::path& profile,
-                 const std::vector<std::filesystem::path>& files, bool eject, std::ostream& out,
-                 std::ostream& err) {
+                 const std::vector<std::filesystem::path>& files, bool eject, bool json,
+                 std::ostream& out, std::ostream& err) {
   const ParsedProfile parsed = readProfile(profile);
   if (!parsed.changes) {
     err << parsed.error << "\n";
@@ -230,28 +241,55 @@ int applyCommand(const std::filesystem::path& profile,
   }
   bool failed = false;
   std::vector<std::filesystem::path> written;
+  nlohmann::ordered_json fileList = nlohmann::ordered_json::array();
   for (const std::filesystem::path& file : files) {
+    // As JSON, what the file's lines on stderr would say goes into its entry instead.
+    std::ostringstream said;
+    std::ostream& messages = json ? said : err;
     std::error_code error;
-    if (std::filesystem::equivalent(file, profile, error)) {
-      err << displayPath(file) << " is the profile being applied; it is not written.\n";
-      failed = true;
-      continue;
+    const bool isProfile = std::filesystem::equivalent(file, profile, error);
+    if (isProfile) {
+      messages << displayPath(file) << " is the profile being applied; it is not written.\n";
     }
-    const std::optional<SettingsImage> image = open(file, err);
+    const std::optional<SettingsImage> image = isProfile ? std::nullopt : open(file, messages);
     // A clock of "now" is each file's own moment of writing.
     const SaveOutcome saved =
-        image
-            ? replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)), err)
-            : SaveOutcome{};
+        image ? replaceFile(file, generateAsWindow(*image, *parsed.changes, std::time(nullptr)),
+                            messages)
+              : SaveOutcome{};
+    if (json) {
+      fileList.push_back(
+          {{"file", displayPath(file)},
+           {"written", saved.saved},
+           {"kept_copy", saved.keptCopy ? nlohmann::ordered_json(displayPath(*saved.keptCopy))
+                                        : nlohmann::ordered_json(nullptr)},
+           {"messages", lines(said.str())}});
+    } else if (saved.saved) {
+      writtenLine(out, file, saved);
+    }
     if (!saved.saved) {
       failed = true;
       continue;
     }
-    writtenLine(out, file, saved);
     written.push_back(file);
   }
-  if (eject && !ejectCardsHolding(written, out, err)) {
-    failed = true;
+  nlohmann::ordered_json document = {{"files", std::move(fileList)}};
+  if (eject) {
+    nlohmann::ordered_json ejectList = nlohmann::ordered_json::array();
+    for (const CardEject& card : ejectCardsHolding(written)) {
+      failed = failed || card.outcome.status != EjectStatus::ejected;
+      if (json) {
+        nlohmann::ordered_json entry = {{"file", displayPath(card.file)}};
+        entry.update(ejectJson(card.outcome));
+        ejectList.push_back(std::move(entry));
+      } else {
+        reportEject(card.outcome, out, err);
+      }
+    }
+    document["ejects"] = std::move(ejectList);
+  }
+  if (json) {
+    out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   }
   return failed ? failure : success;
 }

@@ -24,9 +24,11 @@ int diffCommand(const std::filesystem::path& first, const std::filesystem::path&
                 std::ostream& out, std::ostream& err);
 int exportCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err);
 // With `eject`, once every file is written, each card written to is ejected (ejectCardsHolding).
+// With `json`, one document on `out` says what became of each file and each card, what the
+// user should hear about a file included; only a profile that cannot be used is said on `err`.
 int applyCommand(const std::filesystem::path& profile,
-                 const std::vector<std::filesystem::path>& files, bool eject, std::ostream& out,
-                 std::ostream& err);
+                 const std::vector<std::filesystem::path>& files, bool eject, bool json,
+                 std::ostream& out, std::ostream& err);
 // Says whether the camera is plugged in, and where its card and the settings file on it are;
 // with no camera, why not, on `err`.
 int cameraCommand(bool json, std::ostream& out, std::ostream& err);

@@ -32,6 +32,9 @@ struct EjectOutcome {
   std::vector<std::string> commands;
   // The system's own text, when it gave one.
   std::string detail;
+  // Where the card was mounted when the eject began, whether or not it was unmounted: what tells
+  // one card from another.
+  std::vector<std::filesystem::path> cardFolders = {};
 };
 
 // The outcome in the user's words: one sentence, then what holds the card, the commands to try

@@ -11,6 +11,7 @@
 
 #include "device/card_ejector.h"
 #include "device/procfs_holders.h"
+#include "device/sysfs_attribute.h"
 #include "device/sysfs_card_locator.h"
 #include "device/udisks_plan.h"
 
@@ -207,18 +208,19 @@ std::string shellQuoted(const std::string& text) {
 }
 
 // Without UDisks, what root would type instead.
-std::vector<std::string> manualCommands(const std::vector<DeviceNumber>& devices) {
+std::vector<std::string> manualCommands(const std::vector<fs::path>& folders) {
   std::vector<std::string> commands;
-  if (const std::optional<std::string> mountInfo = readMountInfo("/proc/self/mountinfo")) {
-    for (const fs::path& folder : mountFolders(*mountInfo, devices)) {
-      commands.push_back("umount " + shellQuoted(folder.string()));
-    }
+  for (const fs::path& folder : folders) {
+    commands.push_back("umount " + shellQuoted(folder.string()));
   }
   return commands;
 }
 
 EjectOutcome ejectDevices(const std::vector<DeviceNumber>& devices) {
   EjectOutcome outcome;
+  if (const std::optional<std::string> mountInfo = readMountInfo("/proc/self/mountinfo")) {
+    outcome.cardFolders = mountFolders(*mountInfo, devices);
+  }
   Failure failure;
   std::optional<Connection> connection = connectToSystemBus(failure);
   std::optional<Objects> objects;
@@ -229,7 +231,7 @@ EjectOutcome ejectDevices(const std::vector<DeviceNumber>& devices) {
     outcome.status = failure.status;
     outcome.detail = failure.detail;
     if (failure.status == EjectStatus::noService) {
-      outcome.commands = manualCommands(devices);
+      outcome.commands = manualCommands(outcome.cardFolders);
     }
     return outcome;
   }
@@ -272,6 +274,31 @@ EjectOutcome ejectDevices(const std::vector<DeviceNumber>& devices) {
   return outcome;
 }
 
+// Why the block device `device` is no card to eject, as the kernel shows it: noCard for a file
+// system on no block device (tmpfs, overlay), notRemovable for a disk that is neither
+// removable, nor on USB or a memory-card reader, nor an image file's loop device.
+std::optional<EjectStatus> notACard(DeviceNumber device) {
+  std::error_code error;
+  const fs::path block = fs::canonical(
+      "/sys/dev/block/" + std::to_string(device.major) + ":" + std::to_string(device.minor), error);
+  if (error) {
+    return EjectStatus::noCard;
+  }
+  const std::string where = block.string();
+  for (const std::string_view removableBus : {"/usb", "/mmc_host/", "/virtual/block/loop"}) {
+    if (where.find(removableBus) != std::string::npos) {
+      return std::nullopt;
+    }
+  }
+  // A partition's disk is the folder above it.
+  const fs::path disk = fs::exists(block / "partition") ? block.parent_path() : block;
+  const SysfsAttribute removable = readSysfsAttribute(disk / "removable", 16);
+  if (removable.outcome == SysfsAttribute::Outcome::read && removable.text == "1") {
+    return std::nullopt;
+  }
+  return EjectStatus::notRemovable;
+}
+
 class UdisksCardEjector : public CardEjector {
  public:
   EjectOutcome ejectDeviceCard(std::string_view instanceId) override {
@@ -288,7 +315,16 @@ class UdisksCardEjector : public CardEjector {
       const std::string reason = std::error_code(errno, std::generic_category()).message();
       return {EjectStatus::noCard, {}, false, {}, {}, reason};
     }
-    return ejectDevices({{major(status.st_dev), minor(status.st_dev)}});
+    const DeviceNumber device{major(status.st_dev), minor(status.st_dev)};
+    EjectOutcome outcome = ejectDevices({device});
+    // Without UDisks nothing said whether the disk is one to eject: the commands are offered
+    // only for one that the kernel shows as removable, never for "umount /".
+    if (outcome.status == EjectStatus::noService) {
+      if (const std::optional<EjectStatus> refusal = notACard(device)) {
+        return {*refusal, {}, false, {}, {}, {}, outcome.cardFolders};
+      }
+    }
+    return outcome;
   }
 };
 

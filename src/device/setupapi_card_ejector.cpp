@@ -17,10 +17,14 @@
 #include "device/eject_vetoes.h"
 #include "device/setupapi_storage.h"
 #include "device/windows_volumes.h"
+#include "windows/system_text.h"
 
 // The card ejected as the system's "safely remove" does: each of the camera's volumes is
 // flushed, locked and dismounted, and with the locks held the configuration manager is asked to
-// eject the camera's USB device, which the system may veto.
+// eject the camera's USB device, which the system may veto. The request is looked up when it is
+// needed, not imported: a system without it (wine has none in cfgmgr32.dll, and setupapi.dll's
+// answers success without doing anything) is told apart before any volume is touched, where
+// an import would stop the program at the call.
 
 namespace kestro {
 namespace {
@@ -32,32 +36,6 @@ struct HandleRelease {
   void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
 using Handle = std::unique_ptr<void, HandleRelease>;
-
-std::string utf8(const std::wstring& wide) {
-  if (wide.empty()) {
-    return {};
-  }
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
-
-// The system's own text for an error code.
-std::string systemText(DWORD error) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring wide(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n')) {
-    wide.pop_back();
-  }
-  return utf8(wide);
-}
 
 EjectStatus statusOfError(DWORD error) {
   switch (error) {
@@ -124,6 +102,19 @@ std::wstring wide(std::string_view ascii) {
   return std::wstring(ascii.begin(), ascii.end());
 }
 
+using EjectRequest = CONFIGRET(WINAPI*)(DEVINST, PPNP_VETO_TYPE, LPWSTR, ULONG, ULONG);
+
+// The configuration manager's safe-removal request, when this system has one.
+EjectRequest ejectRequest() {
+  const HMODULE manager = GetModuleHandleW(L"cfgmgr32.dll");
+  if (manager == nullptr) {
+    return nullptr;
+  }
+  // The request's type is the one cfgmgr32.h declares; GetProcAddress knows only FARPROC.
+  return reinterpret_cast<EjectRequest>(
+      reinterpret_cast<void (*)()>(GetProcAddress(manager, "CM_Request_Device_EjectW")));
+}
+
 bool startsWithUsb(const std::string& id) {
   constexpr std::string_view prefix = "USB\\";
   return id.size() > prefix.size() &&
@@ -137,28 +128,48 @@ class ConfigManagerCardEjector : public CardEjector {
   EjectOutcome ejectDeviceCard(std::string_view instanceId) override {
     const std::vector<std::filesystem::path> paths =
         cardVolumePaths(instanceId, presentDisks(), presentVolumes());
+    const EjectRequest request = ejectRequest();
+    if (request == nullptr) {
+      return {EjectStatus::notSupported,
+              {},
+              false,
+              {},
+              {},
+              "The system has no safe-removal request for devices.",
+              paths};
+    }
     std::vector<Handle> locks;
     for (const std::filesystem::path& path : paths) {
       if (std::optional<EjectOutcome> refused = lockVolume(path, locks)) {
+        refused->cardFolders = paths;
         return *refused;
       }
     }
     DEVINST device = 0;
     std::wstring id = wide(instanceId);
-    if (CM_Locate_DevNodeW(&device, id.data(), CM_LOCATE_DEVNODE_NORMAL) != CR_SUCCESS) {
-      return {EjectStatus::noCard, {}, false, {}, {}, {}};
+    const CONFIGRET located = CM_Locate_DevNodeW(&device, id.data(), CM_LOCATE_DEVNODE_NORMAL);
+    if (located != CR_SUCCESS) {
+      return {EjectStatus::noCard,
+              {},
+              false,
+              {},
+              {},
+              "The system has no device by the camera's ID to remove (code " +
+                  std::to_string(static_cast<unsigned>(located)) + ").",
+              paths};
     }
     PNP_VETO_TYPE veto = PNP_VetoTypeUnknown;
     std::array<wchar_t, MAX_PATH> vetoName{};
-    const CONFIGRET result = CM_Request_Device_EjectW(device, &veto, vetoName.data(),
-                                                      static_cast<ULONG>(vetoName.size()), 0);
+    const CONFIGRET result =
+        request(device, &veto, vetoName.data(), static_cast<ULONG>(vetoName.size()), 0);
     if (result == CR_SUCCESS && veto == PNP_VetoTypeUnknown) {
-      return {EjectStatus::ejected, paths, true, {}, {}, {}};
+      return {EjectStatus::ejected, paths, true, {}, {}, {}, paths};
     }
     EjectOutcome outcome;
+    outcome.cardFolders = paths;
     outcome.status = result == CR_ACCESS_DENIED ? EjectStatus::notPermitted
                                                 : ejectStatusOfVeto(static_cast<int>(veto));
-    const std::string named = utf8(vetoName.data());
+    const std::string named = utf8Text(vetoName.data());
     if (outcome.status == EjectStatus::busy && !named.empty()) {
       outcome.holders.push_back(named);
     } else {

@@ -5,9 +5,11 @@
 #include <string>
 #include <utility>
 
+#include "files/escaped_text.h"
 #include "files/file_access.h"
 #include "files/read_whole_file.h"
 #include "files/windows_handle.h"
+#include "windows/system_text.h"
 
 namespace kestro {
 namespace {
@@ -40,16 +42,11 @@ std::string systemReason(DWORD error) {
       return known.text;
     }
   }
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::wstring wide(text != nullptr ? text : L"", length);
-  LocalFree(text);
-  while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.')) {
-    wide.pop_back();
+  std::string text = systemText(error);
+  while (!text.empty() && text.back() == '.') {
+    text.pop_back();
   }
-  return displayPath(std::filesystem::path(wide));
+  return escapedText(text);
 }
 
 namespace {

@@ -287,6 +287,29 @@ class ExportAndApply(Folder):
             self.assertEqual(sf.field(path.read_bytes(), "video720Audio"), 1)
         self.assertFalse([p for p in self.folder.iterdir() if p.name.endswith(".tmp")])
 
+    def test_json_says_each_file_in_one_document(self):
+        profile = self.write("p.json", '{"video720.audio": "ON"}')
+        good = self.write("good.bin", sf.whole_file())
+        wrong_size = self.write("wrong.bin", bytes(379))
+        result = run("apply", "--json", profile, good, wrong_size)
+        self.assertEqual((result.returncode, result.stderr), (1, ""))
+        document = json.loads(result.stdout)
+        self.assertEqual(list(document), ["files"], "no card ejected, no ejects")
+        written, refused = document["files"]
+        kept = pathlib.Path(written.pop("kept_copy"))
+        self.assertEqual((kept.parent, kept.read_bytes()), (KEPT, sf.whole_file()))
+        self.assertEqual(written, {"file": str(good), "written": True, "messages": []})
+        self.assertEqual((refused["file"], refused["written"], refused["kept_copy"]),
+                         (str(wrong_size), False, None))
+        self.assertEqual(len(refused["messages"]), 1)
+        self.assertIn("Size is Incorrect!", refused["messages"][0])
+        self.assertEqual(sf.field(good.read_bytes(), "video720Audio"), 1)
+        self.assertEqual(wrong_size.read_bytes(), bytes(379))
+
+        bad_profile = run("apply", "--json", self.write("bad.json", "{"), good)
+        self.assertEqual((bad_profile.returncode, bad_profile.stdout), (2, ""))
+        self.assertIn("bad.json", bad_profile.stderr)
+
 
 class SaveWarnings(Folder):
     """A save that worked but that the user should know more about says so, as the window does."""

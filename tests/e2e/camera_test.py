@@ -4,6 +4,7 @@ the card is. The card is a small tmpfs mounted in the tests' private mount names
 simulated camera gets a block device with its device numbers."""
 
 import json
+import os
 import pathlib
 import subprocess
 import unittest
@@ -120,6 +121,32 @@ class OneClick(WithCard):
 
         on_card.unlink()
         kd.wait_for(lambda: not self.tool.showing_named(link_text), "the link to go")
+
+
+class RefusedEject(WithCard):
+    """A system bus without UDisks: the eject is refused in a message box that says why and what
+    to type instead, and the card stays mounted with its file whole."""
+    environment = {"DBUS_SYSTEM_BUS_ADDRESS": "unix:path=/nonexistent/kestro-system-bus"}
+
+    def test_the_message_says_why_and_the_card_stays_mounted(self):
+        on_card = self.card / "DIRUVAVER.bin"
+        on_card.write_bytes(sf.whole_file())
+        kd.plug_card(self.card)
+        indicator = self.tool.camera_indicator()
+        kd.wait_for(lambda: indicator.name == card_text(self.card), "the card")
+
+        self.tool.press("Eject")
+        message = self.tool.take_message().splitlines()
+        self.assertEqual(message[:2], [
+            "This system has no UDisks service to eject the card with.",
+            f"To unmount it by hand: umount '{self.card}'"])
+        self.assertEqual(len(message), 3, "then the system's own words")
+        self.assertTrue(os.path.ismount(self.card))
+        self.assertEqual(on_card.read_bytes(), sf.whole_file())
+        self.assertEqual(indicator.name, card_text(self.card))
+        # Offered again, for once the reason is dealt with.
+        self.assertTrue(self.tool.showing_named("Eject"))
+        self.assertFalse(self.tool.exited())
 
 
 class Refusals(ToolTest):

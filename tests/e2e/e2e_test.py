@@ -25,13 +25,15 @@ SAVE = "Save As"
 
 class ToolTest(unittest.TestCase):
     camera = True
+    # Variables the program starts with, besides the tests' own.
+    environment = {}
 
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kestro-e2e-"))
         kd.unplug_camera()
         if self.camera:
             kd.plug_camera()
-        self.tool = kd.Tool(self.folder, self.start_arguments())
+        self.tool = kd.Tool(self.folder, self.start_arguments(), env=self.environment)
         self.addCleanup(self._stop)
 
     def start_arguments(self):

@@ -4,6 +4,7 @@ over a small ext4 image, has UDisks mount it, and runs the tool with a simulated
 mass-storage child has the loop device's numbers. Everything started is stopped, and every loop
 device detached, however a test ends."""
 
+import contextlib
 import json
 import os
 import pathlib
@@ -217,6 +218,37 @@ class Eject(Card):
         self.assertEqual(len(written), 380)
         self.assertNotEqual(written, sf.whole_file())
 
+    def test_apply_as_json_says_each_file_then_each_card(self):
+        on_card = [self.mount / name for name in ("DIRUVAVER.bin", "COPY.bin")]
+        profile = folder / "profile.json"
+        profile.write_text('{"photo.photo_size": "640x480"}')
+        for held in (True, False):
+            with self.subTest(held_open=held):
+                for path in on_card:
+                    path.write_bytes(sf.whole_file())
+                with open(on_card[1], "rb") if held else contextlib.nullcontext():
+                    result = self.tool("apply", "--eject", "--json", profile, *on_card,
+                                       camera=False)
+                self.assertEqual((result.returncode, result.stderr), (1 if held else 0, ""))
+                document = json.loads(result.stdout)
+                self.assertEqual([(f["file"], f["written"]) for f in document["files"]],
+                                 [(str(path), True) for path in on_card])
+                self.assertEqual(len(document["ejects"]), 1, "one card, ejected once")
+                eject = document["ejects"][0]
+                self.assertEqual(eject["file"], str(on_card[0]))
+                if held:
+                    self.assertEqual((eject["ejected"], eject["status"], eject["unmounted"]),
+                                     (False, "busy", []))
+                    self.assertIn(f"python3 ({os.getpid()})", eject["holders"])
+                    self.assertTrue(mounted(self.mount))
+                    self.assertEqual(len(on_card[1].read_bytes()), 380)
+                else:
+                    self.assertEqual(eject, {
+                        "file": str(on_card[0]), "ejected": True, "status": "ejected",
+                        "unmounted": [str(self.mount)], "powered_off": True, "holders": [],
+                        "message": EJECTED.strip()})
+                    self.assertFalse(mounted(self.mount))
+
     def test_without_udisks_the_message_says_so_and_what_to_type(self):
         result = self.tool("eject", bus=empty_bus)
         self.assertEqual(result.returncode, 1)
@@ -227,6 +259,15 @@ class Eject(Card):
             f"To unmount it by hand: umount '{self.mount}'"])
         self.assertIn("org.freedesktop.UDisks2", lines[2])
         self.assertTrue(mounted(self.mount))
+
+        # A file off the card is on no disk to eject: nothing to type is offered for it.
+        off_card = folder / "elsewhere.bin"
+        off_card.write_bytes(sf.whole_file())
+        result = self.tool("eject", off_card, camera=False, bus=empty_bus)
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertIn(result.stderr.splitlines()[0], (
+            "There is no card to eject.", "This is not a removable card, so it was not ejected."))
+        self.assertNotIn("umount", result.stderr)
 
 
 if __name__ == "__main__":

@@ -32,10 +32,13 @@ void saveTop(wxWindow& dialog, const char* name) {
   if (folder == nullptr) {
     return;
   }
+  // The window's pixels are the screen's divided by the scale (2 under GDK_SCALE=2).
+  const double scale = dialog.GetContentScaleFactor();
   const wxRect area = dialog.GetScreenRect();
-  const wxString command =
-      wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png", area.GetWidth(),
-                       area.GetHeight() / 4, area.GetX(), area.GetY(), folder, name);
+  const auto pixels = [scale](int logical) { return static_cast<int>(logical * scale); };
+  const wxString command = wxString::Format("import -window root -crop %dx%d+%d+%d %s/%s.png",
+                                            pixels(area.GetWidth()), pixels(area.GetHeight() / 4),
+                                            pixels(area.GetX()), pixels(area.GetY()), folder, name);
   EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 

@@ -1,12 +1,14 @@
 """The Windows program under wine, driven as a user would: real clicks and keys through the X
 server (xdotool), windows and controls read with window_probe.exe, screenshots of every window.
 
-Environment: KESTRO_WINDOWS_PROGRAM (the .exe), KESTRO_WINDOW_PROBE (window_probe.exe),
+Environment: KESTRO_WINDOWS_PROGRAM (the .exe), KESTRO_WINDOWS_SETTINGS_PROGRAM (the terminal
+tool's, by default the one in dist/), KESTRO_WINDOW_PROBE (window_probe.exe),
 KESTRO_SCREENSHOTS (a folder for the PNGs), DISPLAY (an X server), and the wine settings of
 scripts/wine-run.sh. The camera is simulated the way wine keeps its devices: a key under the
 registry's USB enumerator, which SetupAPI then lists as a present device.
 """
 
+import json
 import os
 import pathlib
 import subprocess
@@ -21,6 +23,8 @@ import settings_files as sf  # noqa: E402
 REPO = pathlib.Path(__file__).resolve().parents[2]
 WINE_RUN = str(REPO / "scripts" / "wine-run.sh")
 PROGRAM = os.environ.get("KESTRO_WINDOWS_PROGRAM", str(REPO / "dist" / "kestro-config.exe"))
+SETTINGS_PROGRAM = os.environ.get("KESTRO_WINDOWS_SETTINGS_PROGRAM",
+                                  str(REPO / "dist" / "kestro-settings.exe"))
 PROBE = os.environ["KESTRO_WINDOW_PROBE"]
 SHOTS = pathlib.Path(os.environ.get("KESTRO_SCREENSHOTS", "screenshots-windows"))
 TITLE = "KESTRO-HD Configuration Tool V1.46"
@@ -248,6 +252,18 @@ class WithCamera(WineProgram):
         self.assertTrue(wait_for(lambda: indicator() == ["Camera connected Card not mounted"], 15),
                         indicator())
         screenshot("indicator")
+        self.assertIsNone(self.process.poll())
+
+    def test_eject_at_the_terminal_is_refused_in_words_while_the_window_goes_on(self):
+        # wine's configuration manager has no safe-removal request; nothing is asked of it.
+        self.plug_camera()
+        result = wine(SETTINGS_PROGRAM, "eject", "--json", check=False)
+        self.assertEqual(result.returncode, 1, result.stdout)
+        document = json.loads(result.stdout)
+        self.assertEqual((document["ejected"], document["status"], document["message"]), (
+            False, "not_supported",
+            "This system cannot eject the card.\n"
+            "The system has no safe-removal request for devices."))
         self.assertIsNone(self.process.poll())
 
     def test_a_wrong_size_is_refused(self):
