@@ -16,9 +16,9 @@ wxString fromUtf8(const std::string& text) {
 // One sentence for a value of the file the window cannot show.
 wxString unshownSentence(const UnshownValue& value) {
   const wxString title = settingTitle(*value.key);
-  const wxString held = fromUtf8(value.held);
-  // The value Generate writes in the words its control shows; the file's own is a number or a
-  // date and time that no control can show.
+  // Both values as the window speaks of them: what the file holds is a number no control has or
+  // a date and time, what Generate writes a choice's own word.
+  const wxString held = valueInWords(*value.key, value.held);
   const wxString written = valueInWords(*value.key, value.written);
   switch (value.key->kind) {
     case KeyKind::list:
