@@ -4,10 +4,11 @@
 // empty text beside it, the five tabs of which only General is filled, its framed groups with
 // their radio buttons and each group's hidden no-choice button, the language list, the date and
 // time pickers built of the parts wx builds them of on GTK with "Now" beside them and the clock's
-// check box under them, the five buttons with the keyboard on "Load" and the three of the edits
-// under them) and takes the same start-up measures as the tool: no OpenGL probe, the theme's
-// pre-rendered radio marks. The page is laid out by GTK's own boxes and grids, as the tool's
-// sizers lay it out. Keep it in step with res/main_dialog.xrc and res/general_page.xrc.
+// check box under them, the button bar with the keyboard on "Load" and the three of the edits at
+// its end) and takes the same start-up measures as the tool: no OpenGL probe, the theme's
+// pre-rendered radio marks. The window and the page are laid out by GTK's own boxes and grids, as
+// the tool's sizers lay them out. Keep it in step with res/main_dialog.xrc and
+// res/general_page.xrc.
 #include <gtk/gtk.h>
 
 #include <array>
@@ -36,20 +37,6 @@ DialogUnits measureDialogUnits(GtkWidget* widget) {
   g_object_unref(layout);
   // Whole pixels, as wx takes them.
   return {static_cast<double>((width / 26 + 1) / 2), static_cast<double>(height)};
-}
-
-struct Place {
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-void put(GtkWidget* fixed, GtkWidget* child, const DialogUnits& units, Place place) {
-  if (place.width > 0) {
-    gtk_widget_set_size_request(child, units.x(place.width), units.y(place.height));
-  }
-  gtk_fixed_put(GTK_FIXED(fixed), child, units.x(place.x), units.y(place.y));
 }
 
 // A framed group, its controls in a grid inside, spaced as the page's sizers space them; it is
@@ -201,24 +188,34 @@ int main(int argc, char** argv) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window), "KESTRO-HD Configuration Tool V1.46");
   gtk_window_set_type_hint(GTK_WINDOW(window), GDK_WINDOW_TYPE_HINT_DIALOG);
-  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_main_quit), nullptr);
   const DialogUnits units = measureDialogUnits(window);
-  GtkWidget* fixed = gtk_fixed_new();
-  gtk_widget_set_size_request(fixed, units.x(440), units.y(314));
-  gtk_container_add(GTK_CONTAINER(window), fixed);
+  // The window's column: the header (the logo, beside it the tagline over the status row), the
+  // tabs in an area that scrolls, the button bar, 12 pixels round the window and between its
+  // parts.
+  constexpr int margin = 12;
+  GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, margin);
+  gtk_container_set_border_width(GTK_CONTAINER(column), margin);
+  gtk_container_add(GTK_CONTAINER(window), column);
 
-  GtkWidget* notebook = gtk_notebook_new();
-  put(fixed, notebook, units, {7, 62, 426, 200});
-  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), generalPage(units),
-                           gtk_label_new("General Settings"));
-  for (const char* tab :
-       {"1080P Video Settings", "720P Video Settings", "Photo Settings", "Advanced Settings"}) {
-    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(), gtk_label_new(tab));
-  }
+  GtkWidget* headerRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, margin);
+  GdkPixbuf* picture = logo();
+  gtk_box_pack_start(GTK_BOX(headerRow), gtk_image_new_from_pixbuf(picture), FALSE, FALSE, 0);
+  g_object_unref(picture);
+  GtkWidget* header = gtk_label_new(nullptr);
+  gtk_label_set_markup(GTK_LABEL(header),
+                       "<span font_family=\"Arial\" size=\"12288\" weight=\"bold\">"
+                       "Settings for your KESTRO-HD camera</span>");
+  GtkWidget* titleColumn = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_widget_set_halign(header, GTK_ALIGN_START);
+  gtk_box_pack_start(GTK_BOX(titleColumn), header, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(headerRow), titleColumn, TRUE, TRUE, 0);
+  gtk_box_pack_start(GTK_BOX(column), headerRow, FALSE, FALSE, 0);
 
+  GtkWidget* statusRow = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, margin);
   GtkWidget* status = gtk_entry_new();
   gtk_editable_set_editable(GTK_EDITABLE(status), FALSE);
+  gtk_entry_set_has_frame(GTK_ENTRY(status), FALSE);
   gtk_entry_set_text(GTK_ENTRY(status), "Please Plug KESTRO-HD Device!");
   // Disabled so that it takes no focus, its text in the colour of enabled text.
   gtk_widget_set_sensitive(status, FALSE);
@@ -228,34 +225,38 @@ int main(int argc, char** argv) {
                                  GTK_STYLE_PROVIDER(statusColour),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(statusColour);
-  put(fixed, status, units, {7, 27, 250, 28});
+  gtk_box_pack_start(GTK_BOX(statusRow), status, TRUE, TRUE, 0);
   // The camera indicator's text, empty until the first look at the camera after the first frame.
-  put(fixed, gtk_label_new(nullptr), units, {273, 27, 160, 28});
+  gtk_box_pack_start(GTK_BOX(statusRow), gtk_label_new(nullptr), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(titleColumn), statusRow, FALSE, FALSE, 0);
 
+  GtkWidget* notebook = gtk_notebook_new();
+  gtk_notebook_append_page(GTK_NOTEBOOK(notebook), generalPage(units),
+                           gtk_label_new("General Settings"));
+  for (const char* tab :
+       {"1080P Video Settings", "720P Video Settings", "Photo Settings", "Advanced Settings"}) {
+    gtk_notebook_append_page(GTK_NOTEBOOK(notebook), gtk_fixed_new(), gtk_label_new(tab));
+  }
+  GtkWidget* pageArea = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(pageArea), TRUE);
+  gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(pageArea), TRUE);
+  gtk_container_add(GTK_CONTAINER(pageArea), notebook);
+  gtk_box_pack_start(GTK_BOX(column), pageArea, TRUE, TRUE, 0);
+
+  // Load, Generate (the default), the profiles and About; the three edits grouped at the end.
+  GtkWidget* buttonBar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
   GtkWidget* load = nullptr;
-  for (const auto& [label, place] :
-       {std::pair{"Load", Place{22, 269, 52, 18}}, std::pair{"Generate", Place{90, 269, 52, 18}},
-        std::pair{"Save profile...", Place{158, 269, 70, 18}},
-        std::pair{"Apply profile...", Place{244, 269, 70, 18}},
-        std::pair{"About", Place{330, 269, 52, 18}},
-        std::pair{"Review changes...", Place{22, 291, 80, 18}},
-        std::pair{"Revert", Place{118, 291, 52, 18}},
-        std::pair{"Page defaults", Place{186, 291, 70, 18}}}) {
+  for (const char* label : {"Load", "Generate", "Save profile...", "Apply profile...", "About"}) {
     GtkWidget* button = gtk_button_new_with_label(label);
-    put(fixed, button, units, place);
+    gtk_box_pack_start(GTK_BOX(buttonBar), button, FALSE, FALSE, 0);
     if (load == nullptr) {
       load = button;
     }
   }
-
-  GtkWidget* header = gtk_label_new(nullptr);
-  gtk_label_set_markup(GTK_LABEL(header),
-                       "<span font_family=\"Arial\" size=\"12288\" weight=\"bold\">"
-                       "Settings for your KESTRO-HD camera</span>");
-  put(fixed, header, units, {97, 12, 193, 15});
-  GdkPixbuf* picture = logo();
-  put(fixed, gtk_image_new_from_pixbuf(picture), units, {15, 0, 0, 0});
-  g_object_unref(picture);
+  for (const char* label : {"Page defaults", "Revert", "Review changes..."}) {
+    gtk_box_pack_end(GTK_BOX(buttonBar), gtk_button_new_with_label(label), FALSE, FALSE, 0);
+  }
+  gtk_box_pack_start(GTK_BOX(column), buttonBar, FALSE, FALSE, 0);
 
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(load);

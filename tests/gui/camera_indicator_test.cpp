@@ -42,14 +42,16 @@ void saveTop(wxWindow& dialog, const char* name) {
   EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 
-// The indicator says each state in words, beside the status line and clear of it; the camera's
+// The indicator says each state in words, on the status line's row and clear of it; the camera's
 // absence has its reason for whoever points at it.
 TEST(CameraIndicator, SaysWhetherTheCameraIsThereAndWhereItsCardIs) {
   ShownMainDialog main;
   gui::CameraIndicator& indicator = main.dialog().cameraIndicator();
   wxWindow& statusLine = *main.dialog().FindWindow(gui::main_dialog_ids::statusLine);
   EXPECT_FALSE(indicator.area().Intersects(statusLine.GetRect()));
-  EXPECT_EQ(indicator.area().GetTop(), statusLine.GetRect().GetTop());
+  const int lineMiddle = statusLine.GetRect().GetTop() + statusLine.GetSize().y / 2;
+  EXPECT_LE(indicator.area().GetTop(), lineMiddle);
+  EXPECT_GE(indicator.area().GetBottom(), lineMiddle);
   EXPECT_TRUE(wxRect(main.dialog().GetClientSize()).Contains(indicator.area()));
 
   CameraState other = absent();
@@ -113,8 +115,16 @@ class IndicatorWithEject {
  public:
   explicit IndicatorWithEject(EjectOutcome outcome)
       : indicator_(
-            main_.dialog(), *main_.dialog().FindWindow(gui::main_dialog_ids::statusLine),
+            main_.dialog(), *statusLine().GetContainingSizer(), statusLine(),
             [](const std::filesystem::path&) {},
+            [this] {
+              // The window grows to what the row now needs, as the main window's own does.
+              wxDialog& dialog = main_.dialog();
+              wxSize size = dialog.GetClientSize();
+              size.IncTo(dialog.GetSizer()->GetMinSize());
+              dialog.SetClientSize(size);
+              dialog.Layout();
+            },
             [this, outcome](std::string_view id) {
               ejectedIds_.push_back(std::string(id));
               return outcome;
@@ -125,6 +135,8 @@ class IndicatorWithEject {
   const std::vector<std::string>& ejectedIds() const { return ejectedIds_; }
 
  private:
+  wxWindow& statusLine() { return *main_.dialog().FindWindow(gui::main_dialog_ids::statusLine); }
+
   ShownMainDialog main_;
   std::vector<std::string> ejectedIds_;
   gui::CameraIndicator indicator_;

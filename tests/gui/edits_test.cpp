@@ -58,7 +58,10 @@ class ModalAnswers : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
     if (const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
+      // The headline and the detail, as a reader hears them one after the other.
+      messages.push_back(box->GetExtendedMessage().empty()
+                             ? box->GetMessage()
+                             : box->GetMessage() + "\n" + box->GetExtendedMessage());
       return wxID_OK;
     }
     if (auto* review = dynamic_cast<gui::ReviewDialog*>(dialog)) {

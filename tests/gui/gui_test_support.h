@@ -46,7 +46,11 @@ class ShownMainDialog {
   template <class Page>
   Page& page(int tab) {
     auto& page = dynamic_cast<Page&>(*tabs().GetPage(static_cast<size_t>(tab)));
-    page.controls();
+    if (page.builtControls() == nullptr) {
+      page.controls();
+      // As the window does after building a page in its idle time.
+      dialog_->fitWindow();
+    }
     return page;
   }
   // The panel that holds the controls of the page under `tab`, built if they were not yet.

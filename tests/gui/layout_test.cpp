@@ -39,16 +39,19 @@ wxSize neededSize(wxWindow& control) {
 // its English text must still fit where the layout puts it.
 class Layout : public testing::TestWithParam<std::string> {};
 
-TEST_P(Layout, TheAboutNoticeStandsWhollyWhereItsLayoutPutsIt) {
+TEST_P(Layout, TheAboutBoxHoldsItsTextsWhole) {
   const InLanguage language(GetParam());
   ShownMainDialog main;
   withAboutBox(main, [](wxDialog& about) {
-    ASSERT_EQ(about.GetChildren().size(), 1u);
-    wxWindow& notice = *about.GetChildren().front();
-    EXPECT_EQ(notice.GetPosition(), about.ConvertDialogToPixels(wxPoint(31, 17)));
-    EXPECT_GE(notice.GetSize().x, neededSize(notice).x);
-    EXPECT_GE(notice.GetSize().y, neededSize(notice).y);
-    EXPECT_TRUE(wxRect(about.GetClientSize()).Contains(notice.GetRect()));
+    const wxRect client(about.GetClientSize());
+    for (wxWindow* text : about.GetChildren()) {
+      if (dynamic_cast<wxStaticText*>(text) == nullptr || !text->IsShown()) {
+        continue;
+      }
+      EXPECT_GE(text->GetSize().x, neededSize(*text).x) << describe(*text);
+      EXPECT_GE(text->GetSize().y, neededSize(*text).y) << describe(*text);
+      EXPECT_TRUE(client.Contains(text->GetRect())) << describe(*text);
+    }
   });
 }
 
@@ -84,15 +87,15 @@ TEST_P(Layout, EveryTabIsVisibleWithoutScrolling) {
   }
 }
 
-// Every page gets at least its layout's size, every control on it at least the size its text and
-// parts need, and the main dialog holds all its controls.
+// Every page gets at least the size its sizers ask for (the page area scrolls rather than cut
+// it), every control on it at least the size its text and parts need, and the main dialog holds
+// all its controls.
 TEST_P(Layout, NothingIsClippedAtTheDefaultFont) {
   const InLanguage language(GetParam());
   ShownMainDialog main;
   for (size_t tab = 0; tab < 5; ++tab) {
     wxWindow& page = main.pageControls(static_cast<int>(tab));
-    const wxSize layout =
-        page.ConvertDialogToPixels(tab == 4 ? wxSize(359, 180) : wxSize(352, 177));
+    const wxSize layout = page.GetSizer()->GetMinSize();
     EXPECT_GE(page.GetClientSize().x, layout.x) << "tab " << tab;
     EXPECT_GE(page.GetClientSize().y, layout.y) << "tab " << tab;
     const wxRect inside(page.GetClientSize());

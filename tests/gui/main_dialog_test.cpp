@@ -126,15 +126,18 @@ TEST(MainDialog, TheAboutBoxIsModalAndLeavesTheMainDialogAsItWas) {
     EXPECT_EQ(about.GetTitle(), "About");
     for (wxWindow* child : about.GetChildren()) {
       if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr) {
-        notice = text->GetLabel();
+        notice += text->GetLabel() + "\n";
       }
     }
   });
   EXPECT_TRUE(closedByEsc);
   EXPECT_TRUE(wasModalOverMain);
-  EXPECT_TRUE(notice.StartsWith(wxString::FromUTF8(
-      "KESTRO-HD Configuration Tool V" + std::string(app::programVersion) + "  Copyright (C) ")))
+  // The platform's about box: name and version, tagline, copyright, licence.
+  EXPECT_TRUE(notice.Contains(
+      wxString::FromUTF8("KESTRO-HD Configuration Tool " + std::string(app::programVersion))))
       << notice;
+  EXPECT_TRUE(notice.Contains("2026 the kestro-config developers")) << notice;
+  EXPECT_TRUE(notice.Contains("licence")) << notice;
   EXPECT_EQ(main.tabs().GetSelection(), 2);
   EXPECT_TRUE(radio(main.video720(), 1044).GetValue());
   EXPECT_EQ(statusText(main.dialog()), "Please Plug KESTRO-HD Device!");

@@ -24,7 +24,10 @@ class MessageCatcher : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
     if (const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
+      // The headline and the detail, as a reader hears them one after the other.
+      messages.push_back(box->GetExtendedMessage().empty()
+                             ? box->GetMessage()
+                             : box->GetMessage() + "\n" + box->GetExtendedMessage());
     }
     return wxID_OK;
   }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/intl.h>
 #include <wx/math.h>
 #include <wx/utils.h>
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/setting_keys.h"
+#include "gui/dialogs/discard_dialog.h"
+#include "gui/dialogs/review_dialog.h"
 #include "gui_test_support.h"
 
 namespace kestro::test {
@@ -25,12 +32,36 @@ void saveScreenshot(wxWindow& window, const std::string& path) {
   EXPECT_EQ(wxExecute(command, wxEXEC_SYNC), 0) << command;
 }
 
-// Pictures of every page and of the About box in every language, for a person to look at, written
-// only when KESTRO_SCREENS_DIR names a folder: English ones as general.png and so on, the others
-// with the language in front (de-general.png).
+// The picture of the modal dialog that `ask` opens, which is then cancelled.
+void saveModalScreenshot(const std::function<void()>& ask, const std::string& path) {
+  wxTheApp->CallAfter([path] {
+    wxDialog* shown = nullptr;
+    pumpUntil([&shown] {
+      for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog != nullptr && dialog->IsModal() && dialog->IsShownOnScreen()) {
+          shown = dialog;
+        }
+      }
+      return shown != nullptr;
+    });
+    if (shown == nullptr) {
+      ADD_FAILURE() << "no modal dialog for " << path;
+      return;
+    }
+    pump(std::chrono::milliseconds(300));
+    saveScreenshot(*shown, path);
+    shown->EndModal(wxID_CANCEL);
+  });
+  ask();
+}
+
+// Pictures of every page, the About box, the bar, the review and the guard in every language, for a
+// person to look at, written only when KESTRO_SCREENS_DIR names a folder: English ones as
+// general.png and so on, the others with the language in front (de-general.png).
 class Screenshots : public testing::TestWithParam<std::string> {};
 
-TEST_P(Screenshots, EveryPageAndTheAboutBox) {
+TEST_P(Screenshots, EveryPageAndDialog) {
   const char* screens = std::getenv("KESTRO_SCREENS_DIR");
   if (screens == nullptr) {
     GTEST_SKIP() << "KESTRO_SCREENS_DIR is not set";
@@ -49,6 +80,51 @@ TEST_P(Screenshots, EveryPageAndTheAboutBox) {
     pump(std::chrono::milliseconds(300));
     saveScreenshot(about, folder + "about.png");
   });
+  main.selectTab(0);
+  main.dialog().notice().show(wxString::Format(_("Saved. The file it replaced is kept as %s"),
+                                               "/home/ann/.local/state/kestro-config/replaced/"
+                                               "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
+                              gui::NoticeBar::Action{_("Open folder"), [] {}});
+  pump(std::chrono::milliseconds(300));
+  saveScreenshot(main.dialog(), folder + "bar.png");
+
+  // The review of values no control shows, the clock among them, and the guard before a Load.
+  std::vector<SettingDifference> differences;
+  for (const SettingKey& key : settingKeys()) {
+    if (differences.size() < 6 || key.kind == KeyKind::clock) {
+      differences.push_back({&key,
+                             key.kind == KeyKind::clock ? "2026-12-17T20:05:09" : "#-2147483648",
+                             key.kind == KeyKind::clock ? "2026-12-18T08:00:00" : "#7", true});
+    }
+  }
+  gui::ReviewDialog review(
+      main.dialog(), [&differences] { return differences; }, [](const SettingKey&) {}, false);
+  review.Show();
+  pump(std::chrono::milliseconds(300));
+  saveScreenshot(review, folder + "review.png");
+  review.Hide();
+  saveModalScreenshot([&main] { gui::askDiscardEdits(main.dialog(), 5, 14); },
+                      folder + "guard.png");
+}
+
+// The picture in the README: the window as a user meets it with the camera plugged in (the status
+// line dimmed, the indicator being newer than its last check) and the bar saying what a file held
+// that no control shows.
+TEST(ReadmeScreenshot, TheReadmePicture) {
+  const char* screens = std::getenv("KESTRO_SCREENS_DIR");
+  if (screens == nullptr) {
+    GTEST_SKIP() << "KESTRO_SCREENS_DIR is not set";
+  }
+  ShownMainDialog main;
+  CameraState camera;
+  camera.search.outcome = CameraSearch::Outcome::found;
+  camera.cards = {{"/media/you/CAM", "/media/you/CAM/DIRUVAVER.bin"}};
+  main.dialog().cameraIndicator().show(camera);
+  main.dialog().notice().show(
+      "Auto Power Off: the file holds 5, which no choice shows; Generate will write 30s.",
+      gui::NoticeBar::Action{"Review changes...", [] {}});
+  pump(std::chrono::milliseconds(500));
+  saveScreenshot(main.dialog(), std::string(screens) + "/readme.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Screenshots, testing::ValuesIn(windowLanguages()),

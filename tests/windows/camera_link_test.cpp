@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -37,15 +38,25 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds span
 
 TEST(CameraLink, StandsUnderTheIndicatorAndLoadsTheCardsFileOnAClick) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, "Camera link");
-  frame->SetClientSize(frame->ConvertDialogToPixels(wxSize(440, 60)));
-  auto* statusLine =
-      new wxTextCtrl(frame, wxID_ANY, "Please Plug KESTRO-HD Device!",
-                     frame->ConvertDialogToPixels(wxPoint(7, 17)),
-                     frame->ConvertDialogToPixels(wxSize(246, 26)), wxTE_MULTILINE | wxTE_READONLY);
+  // The status line's row, as the main window has it: the indicator stands at its end.
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  auto* statusLine = new wxTextCtrl(frame, wxID_ANY, "Please Plug KESTRO-HD Device!",
+                                    wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+  row->Add(statusLine, wxSizerFlags(1).Expand());
+  frame->SetSizer(row);
   std::vector<std::filesystem::path> loaded;
   {
-    CameraIndicator indicator(*frame, *statusLine,
-                              [&](const std::filesystem::path& file) { loaded.push_back(file); });
+    CameraIndicator indicator(
+        *frame, *row, *statusLine,
+        [&](const std::filesystem::path& file) { loaded.push_back(file); },
+        [frame] {
+          wxSize size = frame->GetClientSize();
+          size.IncTo(frame->GetSizer()->GetMinSize());
+          frame->SetClientSize(size);
+          frame->Layout();
+        });
+    frame->SetClientSize(frame->ConvertDialogToPixels(wxSize(440, 60)));
+    frame->Layout();
     frame->Show();
     CameraState state;
     state.search.outcome = CameraSearch::Outcome::found;

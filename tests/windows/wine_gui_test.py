@@ -149,14 +149,15 @@ class WineProgram(unittest.TestCase):
         click(button["x"], button["y"])
 
     def message(self, timeout=15):
-        """The text of the message box that is up, once it is."""
+        """The text of the message box that is up, once it is: its headline and its detail, which
+        the system's task dialog shows as texts of their own, a line apiece."""
         def find():
             screen = Screen()
             for handle, (cls, title) in screen.windows.items():
                 if cls == "#32770" and title == "kestro-config":
                     texts = [c["text"] for c in screen.controls
                              if c["window"] == handle and c["cls"] == "Static" and c["text"]]
-                    return texts[-1] if texts else ""
+                    return "\n".join(texts)
             return None
         return wait_for(find, timeout)
 

@@ -33,6 +33,30 @@ std::time_t WxDatePicker::getTime() const {
       .value_or(-1);
 }
 
+void WxTimePicker::attach(wxTimePickerCtrl& picker) {
+  picker_ = &picker;
+  for (wxWindow* child : picker.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field != nullptr) {
+      field_ = field;
+    }
+  }
+  if (field_ == nullptr) {
+    return;
+  }
+  field_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    // After the picker's own handling, which may select its field's part again.
+    field_->CallAfter([this] { unselectUnlessFocused(); });
+  });
+  unselectUnlessFocused();
+}
+
+void WxTimePicker::unselectUnlessFocused() {
+  if (field_ != nullptr && wxWindow::FindFocus() != field_ && field_->HasSelection()) {
+    field_->SelectNone();
+  }
+}
+
 void WxTimePicker::setTime(std::time_t instant) {
   const ClockTimeOfDay time = localTimeOfDay(instant);
   // An instant without a local time of day cannot be shown; the picker keeps its time.
@@ -40,6 +64,7 @@ void WxTimePicker::setTime(std::time_t instant) {
     return;
   }
   picker_->SetTime(time.hour, time.minute, time.second);
+  unselectUnlessFocused();
 }
 
 std::time_t WxTimePicker::getTime() const {

@@ -7,7 +7,7 @@
 namespace kestro::gui {
 
 // A modal message box over `parent` with an OK button and a warning icon, captioned with the
-// application's name.
+// application's name: the text's first line is the headline, the rest the detail under it.
 class WxMessageSink : public MessageSink {
  public:
   explicit WxMessageSink(wxWindow& parent) : parent_(parent) {}

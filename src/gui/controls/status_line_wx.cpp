@@ -5,7 +5,11 @@
 namespace kestro::gui {
 
 void WxStatusLine::setText(std::string_view utf8Text) {
+  said_ = utf8Text;
   text_.ChangeValue(translated(utf8Text));
+  if (changed_) {
+    changed_();
+  }
 }
 
 }  // namespace kestro::gui

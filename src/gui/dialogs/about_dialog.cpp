@@ -1,33 +1,48 @@
 #include "gui/dialogs/about_dialog.h"
 
-#include <wx/stattext.h>
+#include <wx/aboutdlg.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
 
 #include "app/version.h"
+#include "gui/layouts/resources.h"
 
 namespace kestro::gui {
+namespace {
 
-AboutDialog::AboutDialog(wxWindow* parent) : ResourceDialog(parent, "about_dialog", {333, 48}) {
-  // The notice names the version that the build was given, so it cannot fall behind a release.
-  const wxString version =
-      wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());
-  for (wxWindow* child : GetChildren()) {
-    if (auto* notice = dynamic_cast<wxStaticText*>(child); notice != nullptr) {
-      wxString text = notice->GetLabel();
-      text.Replace("{version}", version);
-      notice->SetLabel(text);
-      growToHold(*notice);
-    }
-  }
+wxAboutDialogInfo aboutInfo() {
+  wxAboutDialogInfo info;
+  info.SetName(_("KESTRO-HD Configuration Tool"));
+  // The version that the build was given, so that it cannot fall behind a release.
+  info.SetVersion(wxString::FromUTF8(app::programVersion.data(), app::programVersion.size()));
+  info.SetDescription(_("Settings for your KESTRO-HD camera"));
+  info.SetCopyright(_("Copyright (C) 2026 the kestro-config developers"));
+  constexpr int iconSize = 64;
+  info.SetIcon(applicationIcons(iconSize).GetIcon(iconSize));
+  return info;
 }
 
-void AboutDialog::growToHold(const wxWindow& notice) {
-  // A translated notice may be longer than the English one the layout was drawn for; the box
-  // grows to keep the layout's margin beside it rather than cut it off.
-  const wxRect area = notice.GetRect();
-  const wxSize margin = ConvertDialogToPixels(wxSize(26, 12));
-  wxSize client = GetClientSize();
-  client.IncTo(wxSize(area.GetRight() + 1 + margin.x, area.GetBottom() + 1 + margin.y));
-  SetClientSize(client);
+}  // namespace
+
+AboutDialog::AboutDialog(wxWindow* parent) {
+  Create(aboutInfo(), parent);
+  // wx keeps its parts a small border from the edges; the platform's dialogs keep 12 pixels.
+  wxSizer* content = GetSizer();
+  SetSizer(nullptr, false);
+  auto* margins = new wxBoxSizer(wxVERTICAL);
+  margins->Add(content, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(7)));
+  SetSizerAndFit(margins);
+  SetTitle(_("About"));
+  SetName("about");
+  SetEscapeId(wxID_OK);
+  CentreOnParent();
+}
+
+void AboutDialog::DoAddCustomControls() {
+  // The licence is one sentence: a line of its own rather than a pane to open.
+  AddText(
+      _("All rights reserved: the developers have not chosen a licence for this program "
+        "yet."));
 }
 
 }  // namespace kestro::gui

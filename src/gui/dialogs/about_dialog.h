@@ -1,16 +1,17 @@
 #pragma once
 
-#include "gui/layouts/resource_window.h"
+#include <wx/generic/aboutdlgg.h>
 
 namespace kestro::gui {
 
-// The About box: the copyright line, closed with Esc or the close box.
-class AboutDialog : public ResourceDialog {
+// The About box, wx's own about dialog: the icon, the name and version, the tagline, the
+// copyright and the licence, with a button that closes it, as do Esc and the close box.
+class AboutDialog : public wxGenericAboutDialog {
  public:
   explicit AboutDialog(wxWindow* parent);
 
- private:
-  void growToHold(const wxWindow& notice);
+ protected:
+  void DoAddCustomControls() override;
 };
 
 }  // namespace kestro::gui

@@ -87,33 +87,37 @@ wxBitmap dot(Presence presence) {
   return wxBitmap(image);
 }
 
-wxRect roomBeside(const wxWindow& dialog, const wxWindow& statusLine) {
-  const wxRect line = statusLine.GetRect();
-  const int gap = dialog.ConvertDialogToPixels(wxSize(4, 0)).x;
-  const int margin = dialog.ConvertDialogToPixels(wxSize(7, 0)).x;
-  const int left = line.GetRight() + 1 + gap;
-  return {left, line.GetY(), dialog.GetClientSize().x - margin - left, line.GetHeight()};
-}
-
 }  // namespace
 
-CameraIndicator::CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile,
+CameraIndicator::CameraIndicator(wxWindow& dialog, wxSizer& row, wxWindow& statusLine,
+                                 LoadFile loadFile, std::function<void()> resized,
                                  EjectCard ejectCard)
-    : area_(roomBeside(dialog, statusLine)),
-      dialog_(dialog),
+    : dialog_(dialog),
       statusLine_(statusLine),
       icon_(*new wxStaticBitmap(&dialog, wxID_ANY, wxNullBitmap)),
       label_(*new wxStaticText(&dialog, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                               wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE)),
+                               wxST_ELLIPSIZE_MIDDLE)),
+      box_(*new wxBoxSizer(wxHORIZONTAL)),
+      links_(*new wxBoxSizer(wxHORIZONTAL)),
       loadFile_(std::move(loadFile)),
+      resized_(std::move(resized)),
       ejectCard_(std::move(ejectCard)) {
-  const int iconRoom = dialog.ConvertDialogToPixels(wxSize(12, 0)).x;
-  icon_.SetSize(area_.x, area_.y + (area_.height - dotSize) / 2, dotSize, dotSize);
   // Hidden until there is a dot to show: Windows will not draw a static bitmap without a bitmap.
   icon_.Hide();
   // The dot says again what the text says.
   hideFromReaders(icon_);
-  label_.SetSize(area_.x + iconRoom, area_.y, area_.width - iconRoom, area_.height);
+  // The dot and the text stand together as one, whatever the text's length; the links side by
+  // side under the text, the load link first.
+  box_.Add(&icon_, wxSizerFlags().CentreVertical().Border(wxRIGHT, dialog.FromDIP(6)));
+  auto* lines = new wxBoxSizer(wxVERTICAL);
+  lines->Add(&label_);
+  lines->Add(&links_);
+  box_.Add(lines, wxSizerFlags().CentreVertical());
+  row.Add(&box_, wxSizerFlags().CentreVertical().Border(wxLEFT, dialog.FromDIP(12)));
+}
+
+wxRect CameraIndicator::area() const {
+  return {box_.GetPosition(), box_.GetSize()};
 }
 
 CameraIndicator::~CameraIndicator() {
@@ -136,6 +140,7 @@ void CameraIndicator::startWatching(CameraWatcher::Look look) {
 
 void CameraIndicator::show(const CameraState& state) {
   state_ = state;
+  seen_ = state.present();
   if (!state.present()) {
     safeToUnplug_ = false;
   }
@@ -183,13 +188,13 @@ void CameraIndicator::display(bool changed) {
                                              : wording.firstLine + "\n" + wording.secondLine);
   offerToLoad(wording.fileOnCard);
   offerToEject(offerEject);
-  // Where the two lines and the links are higher than the room (in a taller script), the text
-  // keeps to one line over the links.
+  // A card's path may be long: the text keeps to at most half the window's width, shortened in
+  // the middle beyond it, and the whole path is in its tool tip.
   label_.InvalidateBestSize();
-  if (linkRowHeight() > 0 && label_.GetBestSize().y + linkRowHeight() > area_.height) {
-    label_.SetLabel(wording.oneLine);
-  }
-  placeText();
+  wxSize best = label_.GetBestSize();
+  best.DecTo(wxSize(dialog_.GetClientSize().x / 2, best.y));
+  label_.SetMinSize(best);
+  resized_();
   // The links are found by their own names; what is announced is the camera's state, and the
   // question after a write.
   if (newText) {
@@ -216,6 +221,7 @@ void CameraIndicator::offerToLoad(const std::optional<std::filesystem::path>& fi
     loadLink_ = new wxHyperlinkCtrl(&dialog_, wxID_ANY, text, wxEmptyString, wxDefaultPosition,
                                     wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
     loadLink_->MoveAfterInTabOrder(&statusLine_);
+    links_.Prepend(loadLink_, wxSizerFlags().Border(wxRIGHT, dialog_.FromDIP(12)));
     loadLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) {
       // The copy outlives a change of the card while the file is loading.
       if (const std::optional<std::filesystem::path> chosen = fileOnCard_) {
@@ -241,6 +247,7 @@ void CameraIndicator::offerToEject(bool cardMounted) {
         new wxHyperlinkCtrl(&dialog_, wxID_ANY, _("Eject"), wxEmptyString, wxDefaultPosition,
                             wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
     ejectLink_->MoveAfterInTabOrder(loadLink_ != nullptr ? loadLink_ : &statusLine_);
+    links_.Add(ejectLink_);
     ejectLink_->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { startEject(); });
   }
   wxFont font = dialog_.GetFont();
@@ -273,36 +280,6 @@ void CameraIndicator::ejected(const EjectOutcome& outcome) {
   }
   ejectLink_->Enable();
   WxMessageSink(dialog_).showMessage(ejectMessage(outcome));
-}
-
-int CameraIndicator::linkRowHeight() const {
-  int height = 0;
-  for (const wxHyperlinkCtrl* link : {loadLink_, ejectLink_}) {
-    if (link != nullptr && link->IsShown()) {
-      height = std::max(height, link->GetBestSize().y);
-    }
-  }
-  return height;
-}
-
-void CameraIndicator::placeText() {
-  label_.InvalidateBestSize();
-  const int linkHeight = linkRowHeight();
-  const int textHeight = std::min(label_.GetBestSize().y, area_.height - linkHeight);
-  const int top = area_.y + (area_.height - textHeight - linkHeight) / 2;
-  const int left = label_.GetPosition().x;
-  const int width = label_.GetSize().x;
-  label_.SetSize(left, top, width, textHeight);
-  // The links side by side under the text, the load link first.
-  const int gap = dialog_.ConvertDialogToPixels(wxSize(6, 0)).x;
-  int x = left;
-  for (wxHyperlinkCtrl* link : {loadLink_, ejectLink_}) {
-    if (link != nullptr && link->IsShown()) {
-      const wxSize size = link->GetBestSize();
-      link->SetSize(x, top + textHeight, std::clamp(left + width - x, 0, size.x), size.y);
-      x += size.x + gap;
-    }
-  }
 }
 
 }  // namespace kestro::gui

@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 #include <wx/hyperlink.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
@@ -20,7 +21,7 @@
 
 namespace kestro::gui {
 
-// Beside the status line: whether the camera is plugged in, and where its card is mounted, as a
+// Right of the status line: whether the camera is plugged in, and where its card is mounted, as a
 // coloured dot and a text on the dialog; when the card holds the settings file, a link under the
 // text loads it in one click, and while the card is mounted an "Eject" link beside it ejects it
 // (on a thread of its own; a refusal is a message box with the reason), after which the indicator
@@ -35,10 +36,11 @@ class CameraIndicator {
   // Ejects the card of the camera with this instance ID; called off the window's thread.
   using EjectCard = std::function<EjectOutcome(std::string_view instanceId)>;
 
-  // Fills the room right of `statusLine` up to the dialog's margin, as high as the line. The link
-  // hands the card's settings file to `loadFile`; "Eject" calls `ejectCard`.
-  CameraIndicator(wxWindow& dialog, wxWindow& statusLine, LoadFile loadFile,
-                  EjectCard ejectCard = systemEjectCard());
+  // Stands at the end of `row`, the status line's row, right of `statusLine`. The link hands the
+  // card's settings file to `loadFile`; "Eject" calls `ejectCard`; `resized` runs after the
+  // indicator's size changed.
+  CameraIndicator(wxWindow& dialog, wxSizer& row, wxWindow& statusLine, LoadFile loadFile,
+                  std::function<void()> resized, EjectCard ejectCard = systemEjectCard());
   // Stops the watcher before the controls go, so that no report can reach them once gone.
   ~CameraIndicator();
   CameraIndicator(const CameraIndicator&) = delete;
@@ -55,10 +57,12 @@ class CameraIndicator {
 
   static EjectCard systemEjectCard();
 
+  // Whether the camera was seen at the last look; nothing before the first.
+  std::optional<bool> cameraSeen() const { return seen_; }
   // What the indicator says, on one line, as a screen reader reads it.
   const wxString& text() const { return text_; }
   // Where it stands on the dialog, and its text's control.
-  const wxRect& area() const { return area_; }
+  wxRect area() const;
   wxStaticText& label() { return label_; }
   // The link that loads the card's settings file; null until a card first held one.
   wxHyperlinkCtrl* loadLink() { return loadLink_; }
@@ -70,22 +74,21 @@ class CameraIndicator {
   void offerToLoad(const std::optional<std::filesystem::path>& file);
   // Shows what `state_` and the eject say; `changed` when something other than a look changed.
   void display(bool changed);
-  // The height of the row of links under the text; 0 without one.
-  int linkRowHeight() const;
   // Shows the eject link while the card is mounted, as a question after a write to the card.
   void offerToEject(bool cardMounted);
   void startEject();
   void ejected(const EjectOutcome& outcome);
-  // Stands the text, and the links when they show, in the middle of the indicator's height.
-  void placeText();
-
-  wxRect area_;
   wxWindow& dialog_;
   wxWindow& statusLine_;
   wxStaticBitmap& icon_;
   wxStaticText& label_;
+  // The dot beside the text, and under the text the row of links.
+  wxBoxSizer& box_;
+  wxBoxSizer& links_;
   wxString text_;
+  std::optional<bool> seen_;
   LoadFile loadFile_;
+  std::function<void()> resized_;
   // Made on first need: most starts never see the camera's card.
   wxHyperlinkCtrl* loadLink_ = nullptr;
   std::optional<std::filesystem::path> fileOnCard_;

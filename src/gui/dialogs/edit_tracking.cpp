@@ -178,7 +178,7 @@ int EditTracking::editCount() const {
 
 bool EditTracking::mayDiscard() {
   const int edits = editCount();
-  return edits == 0 || askDiscardEdits(dialog_, edits);
+  return edits == 0 || askDiscardEdits(dialog_, edits, static_cast<int>(differences().size()));
 }
 
 void EditTracking::refresh() {

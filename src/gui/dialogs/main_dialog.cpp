@@ -4,22 +4,28 @@
 #include <wx/dnd.h>
 #include <wx/font.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/translation.h>
+#include <wx/xrc/xmlres.h>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "app/start_up.h"
 #include "app/version.h"
+#include "device/camera_ids.h"
 #include "device/device_enumeration.h"
 #include "gui/accessibility/accessible_layout.h"
 #include "gui/accessibility/readable_status_line.h"
 #include "gui/accessibility/reading_order.h"
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/about_dialog.h"
+#include "gui/dialogs/tab_strip.h"
+#include "gui/dialogs/window_fit.h"
 #include "gui/layouts/resources.h"
 
 namespace kestro::gui {
@@ -55,18 +61,25 @@ class SettingsFileDrop : public wxFileDropTarget {
 }  // namespace
 
 MainDialog::MainDialog()
-    : ResourceDialog(nullptr, "main_dialog", {440, 314}, Readers::describeLater),
+    : ResourceDialog(nullptr, "main_dialog", Readers::describeLater),
+      pageArea_(*XRCCTRL(*this, "page_area", wxScrolledWindow)),
       tabControl_(controlById<wxNotebook>(*this, ids::tabControl)),
       headerLabel_(controlById<wxStaticText>(*this, ids::headerLabel)),
       statusText_(statusLineText(*this)),
-      statusLine_(statusText_),
+      statusLine_(statusText_, [this] { agreeWithIndicator(); }),
       cameraIndicator_(std::make_unique<CameraIndicator>(
-          *this, statusText_, [this](const std::filesystem::path& file) { openFile(file); })),
+          *this, *statusText_.GetContainingSizer(), statusText_,
+          [this](const std::filesystem::path& file) { openFile(file); },
+          [this] {
+            agreeWithIndicator();
+            fitWindow();
+          })),
       messages_(*this),
       fileDialogs_(this),
       devices_(systemDeviceEnumeration()),
       cards_(systemCardLocator()) {
   showHeader();
+  putInKeyboardOrder();
   statusLine_.setText(cameraAbsentStatus);
   image_.reset();
   addPages();
@@ -80,6 +93,7 @@ MainDialog::MainDialog()
   startEditTracking();
   // The status line is disabled, so the first control that takes the keyboard is "Load".
   controlById<wxButton>(*this, ids::loadButton).SetFocus();
+  fitWindow();
   finishAfterFirstFrame();
 }
 
@@ -88,7 +102,7 @@ void MainDialog::showHeader() {
   // switchers, come once the window is up.
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
-  // The layout's 3-point header font is unreadable; keep its face at a size that reads.
+  // The header's face at a size that reads as a title, larger than the window's text.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
   // The title names the version the build was given, so a release changes no catalogue entry.
@@ -96,6 +110,42 @@ void MainDialog::showHeader() {
       wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());
   // Translators: the window's title; %s is the program's version ("1.46").
   SetTitle(wxString::Format(_("KESTRO-HD Configuration Tool V%s"), version));
+  // The logo at scale 1 for the first frame, in the theme's variant; the 2x one comes after it.
+  controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoAtScale1());
+  // The line reads as a line of text on the window, not as a field to type in.
+  statusText_.SetBackgroundColour(GetBackgroundColour());
+}
+
+// The layout lists the controls in the order the sizers show them; the keyboard takes the tabs
+// first, then the status line and the buttons, and the header label last, where it labels nothing.
+void MainDialog::putInKeyboardOrder() {
+  pageArea_.MoveBeforeInTabOrder(&statusText_);
+  headerLabel_.MoveAfterInTabOrder(FindWindow(ids::pageDefaultsButton));
+  controlById<wxStaticBitmap>(*this, ids::logo).MoveAfterInTabOrder(&headerLabel_);
+}
+
+void MainDialog::fitWindow() {
+  // The pages scroll down to a few rows of controls, never less.
+  const wxSize smallest = FromDIP(wxSize(320, 160));
+  const WindowFit fit = fitted_ == GetSize() ? WindowFit::snug : WindowFit::grow;
+  fitted_ = fitToScreen(*this, pageArea_, smallest, fit);
+}
+
+void MainDialog::agreeWithIndicator() {
+  const std::optional<bool> seen = cameraIndicator_->cameraSeen();
+  const std::string& said = statusLine_.said();
+  const bool contradicted = seen.has_value() && ((*seen && said == cameraAbsentStatus) ||
+                                                 (!*seen && said == cameraPresentStatus));
+  statusText_.SetForegroundColour(
+      wxSystemSettings::GetColour(contradicted ? wxSYS_COLOUR_GRAYTEXT : wxSYS_COLOUR_WINDOWTEXT));
+  if (contradicted) {
+    statusText_.SetToolTip(
+        _("This line tells what the last check found; the indicator beside it shows the camera "
+          "now."));
+  } else {
+    statusText_.UnsetToolTip();
+  }
+  statusText_.Refresh();
 }
 
 void MainDialog::addPages() {
@@ -122,9 +172,15 @@ void MainDialog::addPages() {
       {advancedPage_,   wxTRANSLATE("Advanced Settings")},
   }};
   // clang-format on
+  std::vector<wxString> longestTitles;
   for (const Tab& tab : tabs) {
-    tabControl_.AddPage(tab.page, wxGetTranslation(tab.text));
+    const wxString title = wxGetTranslation(tab.text);
+    tabControl_.AddPage(tab.page, title);
+    // The title with the count of changed settings that EditTracking adds, at two digits.
+    longestTitles.push_back(wxString::Format(_("%s (%zu)"), title, std::size_t{99}));
   }
+  keepEveryTabInView(tabControl_, longestTitles);
+  pageArea_.SetScrollRate(FromDIP(8), FromDIP(8));
   tabControl_.ChangeSelection(0);
   // Only once its page is in the tab: GTK moves a page into its tab by taking it out of the window
   // and putting it back, and would style a page that had its controls all over again.
@@ -137,7 +193,11 @@ void MainDialog::bindEvents() {
   Bind(
       wxEVT_NOTEBOOK_PAGE_CHANGING,
       [this](wxBookCtrlEvent& event) {
-        page(pageForTab(event.GetSelection())).controls();
+        SettingsPage& shown = page(pageForTab(event.GetSelection()));
+        if (shown.builtControls() == nullptr) {
+          shown.controls();
+          CallAfter([this] { fitWindow(); });
+        }
         event.Skip();
       },
       ids::tabControl);
@@ -170,8 +230,12 @@ void MainDialog::finishAfterFirstFrame() {
   // Once the window is up, its idle time builds the other pages, in tab order, so that a first
   // switch to a tab only has to show its page; then it starts watching the camera.
   std::vector<std::function<void()>> laterSteps;
+  // A page larger than those before it makes the window larger, as far as the screen allows.
   for (const PageId tab : {PageId::video1080, PageId::video720, PageId::photo, PageId::advanced}) {
-    laterSteps.emplace_back([this, tab] { page(tab).controls(); });
+    laterSteps.emplace_back([this, tab] {
+      page(tab).controls();
+      fitWindow();
+    });
   }
   laterSteps.emplace_back([this] { SetIcons(applicationIcons()); });
   // What a screen reader is told about the first screen, and the logo for high-density screens

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -30,9 +31,12 @@
 
 namespace kestro::gui {
 
-// The main dialog: logo, header, status line, the five settings pages under their tabs, and the
-// "Load", "Generate", "Save profile...", "Apply profile..." and "About" buttons, with "Review
-// changes...", "Revert" and "Page defaults" under them. A settings file dropped on it is loaded.
+// The main dialog: logo, header, status line and camera indicator, the information bar when there
+// is something to say, the five settings pages under their tabs, and the button bar: "Load",
+// "Generate" (the default action), "Save profile...", "Apply profile..." and "About", with
+// "Review changes...", "Revert" and "Page defaults" grouped at its end. It opens no larger than
+// the screen's work area and can be made smaller down to what its parts need, the pages then
+// scrolling. A settings file dropped on it is loaded.
 class MainDialog : public ResourceDialog {
  public:
   MainDialog();
@@ -44,6 +48,12 @@ class MainDialog : public ResourceDialog {
   CameraIndicator& cameraIndicator() { return *cameraIndicator_; }
   EditTracking& edits() { return *edits_; }
   NoticeBar& notice() { return *notice_; }
+  // The part that holds the tabs, which scrolls when the window is too small for the pages.
+  wxScrolledWindow& pageArea() { return pageArea_; }
+
+  // Sizes the window to what it holds, inside the screen's work area (window_fit.h): after a part
+  // grew or went, or a page's controls were built.
+  void fitWindow();
 
   // Loads a file as "Load" does, camera check and messages included, without asking which: the
   // file named on the command line or dropped on the window.
@@ -52,7 +62,9 @@ class MainDialog : public ResourceDialog {
  private:
   // The steps of building the window, in the order the constructor takes them.
   void showHeader();
+  void putInKeyboardOrder();
   void addPages();
+
   void bindEvents();
   void finishAfterFirstFrame();
   void enterShownPage();
@@ -70,9 +82,12 @@ class MainDialog : public ResourceDialog {
   void startEditTracking();
   void afterLoad();
   void afterSave(const SaveOutcome& outcome, bool settingsFile);
+  // The status line is dimmed, its words kept, while the camera indicator says otherwise.
+  void agreeWithIndicator();
   void onReview();
   void onClose(wxCloseEvent& event);
 
+  wxScrolledWindow& pageArea_;
   wxNotebook& tabControl_;
   wxStaticText& headerLabel_;
   wxTextCtrl& statusText_;
@@ -97,6 +112,8 @@ class MainDialog : public ResourceDialog {
   std::optional<AfterFirstFrame> afterFirstFrame_;
   std::optional<NoticeBar> notice_;
   std::optional<EditTracking> edits_;
+  // The size the window was last fitted to; a window still at it shrinks back when the bar goes.
+  wxSize fitted_;
 };
 
 }  // namespace kestro::gui

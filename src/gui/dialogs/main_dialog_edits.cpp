@@ -1,7 +1,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/utils.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "app/settings_edit.h"
 #include "gui/controls/control_ids.h"
@@ -17,7 +20,9 @@ namespace ids = main_dialog_ids;
 }  // namespace
 
 void MainDialog::startEditTracking() {
-  notice_.emplace(*this, statusText_);
+  // The bar's place: under the header and its status line, over the pages.
+  constexpr size_t barIndex = 1;
+  notice_.emplace(*this, *GetSizer(), barIndex, [this] { fitWindow(); });
   edits_.emplace(*this, tabControl_, *pages_,
                  [this](PageId which) { return page(which).builtControls(); });
   edits_->startUp(image_);
@@ -51,7 +56,8 @@ void MainDialog::afterLoad() {
     notice_->hide();
     return;
   }
-  notice_->show(unshownNotice(unshown));
+  notice_->show(unshownNotice(unshown),
+                NoticeBar::Action{_("Review changes..."), [this] { onReview(); }});
 }
 
 void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
@@ -62,7 +68,11 @@ void MainDialog::afterSave(const SaveOutcome& outcome, bool settingsFile) {
     edits_->loaded(image_);
   }
   if (outcome.keptCopy) {
-    notice_->show(keptCopyNotice(*outcome.keptCopy));
+    const std::filesystem::path folder = outcome.keptCopy->parent_path();
+    notice_->show(keptCopyNotice(*outcome.keptCopy),
+                  NoticeBar::Action{_("Open folder"), [folder] {
+                                      wxLaunchDefaultApplication(wxString(folder.native()));
+                                    }});
   } else if (settingsFile) {
     notice_->hide();
   }

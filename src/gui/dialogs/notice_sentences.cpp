@@ -44,11 +44,15 @@ wxString unshownSentence(const UnshownValue& value) {
 }  // namespace
 
 wxString unshownNotice(const std::vector<UnshownValue>& unshown) {
-  wxString text;
-  for (const UnshownValue& value : unshown) {
-    text += (text.empty() ? "" : "\n") + unshownSentence(value);
+  if (unshown.size() == 1) {
+    return unshownSentence(unshown.front());
   }
-  return text;
+  return wxString::Format(wxPLURAL("%zu value in this file has no control; Generate will "
+                                   "write the value shown.",
+                                   "%zu values in this file have no control; Generate will "
+                                   "write the values shown.",
+                                   static_cast<unsigned>(unshown.size())),
+                          unshown.size());
 }
 
 wxString keptCopyNotice(const std::filesystem::path& keptCopy) {

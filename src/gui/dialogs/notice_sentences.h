@@ -9,9 +9,9 @@
 
 namespace kestro::gui {
 
-// What the notice bar says after a Load: one sentence, on a line of its own, for each value of
-// the file the window cannot show, naming the setting by its title, what the file holds and what
-// Generate will write.
+// What the notice bar says after a Load about the values of the file the window cannot show: one
+// is named in full, by its setting's title, what the file holds and what Generate will write;
+// more are counted, and the review lists each of them.
 wxString unshownNotice(const std::vector<UnshownValue>& unshown);
 
 // What it says after a save that kept the replaced file's bytes: where they are kept.

@@ -1,9 +1,13 @@
 #include "gui/dialogs/review_dialog.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/intl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
 
 #include "gui/dialogs/setting_titles.h"
 #include "gui/language/value_words.h"
@@ -23,13 +27,13 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   column->Add(
       new wxStaticText(this, wxID_ANY, _("What Generate would write, against the loaded file:")),
       wxSizerFlags().Border(wxALL, border));
-  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(600, 260)),
+  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                          wxLC_REPORT | wxLC_SINGLE_SEL);
   rows_->SetName(_("Changes"));
-  rows_->AppendColumn(_("Setting"), wxLIST_FORMAT_LEFT, FromDIP(160));
-  rows_->AppendColumn(_("Loaded"), wxLIST_FORMAT_LEFT, FromDIP(120));
-  rows_->AppendColumn(_("Generate writes"), wxLIST_FORMAT_LEFT, FromDIP(120));
-  rows_->AppendColumn(_("Note"), wxLIST_FORMAT_LEFT, FromDIP(180));
+  rows_->AppendColumn(_("Setting"));
+  rows_->AppendColumn(_("Loaded"));
+  rows_->AppendColumn(_("Generate writes"));
+  rows_->AppendColumn(_("Note"));
   column->Add(rows_, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
   column->Add(
       new wxStaticText(this, wxID_ANY,
@@ -55,7 +59,35 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   rows_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { revertButton_->Disable(); });
   close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CLOSE); });
   fill();
+  fitRows();
+  // Centred on the main window, whatever the window's bar or the screen's edge.
   CentreOnParent();
+}
+
+void ReviewDialog::fitRows() {
+  // Each column as wide as the wider of its title and its widest value.
+  int width = 0;
+  for (int column = 0; column < rows_->GetColumnCount(); ++column) {
+    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+    const int header = rows_->GetColumnWidth(column);
+    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE);
+    const int widest = std::max(header, rows_->GetColumnWidth(column) + FromDIP(12));
+    rows_->SetColumnWidth(column, widest);
+    width += widest;
+  }
+  // Every row whole, up to three quarters of the screen; beyond it the list scrolls.
+  wxRect row;
+  const int rowHeight =
+      rows_->GetItemCount() > 0 && rows_->GetItemRect(0, row) ? row.height : GetCharHeight() + 8;
+  const int headerHeight = FromDIP(32);
+  const wxRect screen = wxDisplay(GetParent()).GetClientArea();
+  const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+  wxSize wanted(width + scrollbar + FromDIP(4),
+                headerHeight + rowHeight * (std::max(rows_->GetItemCount(), 3) + 1));
+  wanted.DecTo(wxSize(screen.width * 3 / 4, screen.height * 3 / 4));
+  rows_->SetMinSize(wanted);
+  GetSizer()->SetSizeHints(this);
+  SetMinSize(wxSize(FromDIP(360), FromDIP(240)));
 }
 
 void ReviewDialog::fill() {

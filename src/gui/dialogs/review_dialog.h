@@ -25,6 +25,8 @@ class ReviewDialog : public wxDialog {
 
  private:
   void fill();
+  // Sizes the columns to their contents and the list to show every row.
+  void fitRows();
 
   std::function<std::vector<SettingDifference>()> differences_;
   std::function<void(const SettingKey&)> revert_;

@@ -1,7 +1,6 @@
 #include "gui/layouts/resource_window.h"
 
 #include <wx/log.h>
-#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include <cstdlib>
@@ -18,24 +17,6 @@ namespace {
 [[noreturn]] void missingLayout(const char* resourceName) {
   wxLogError("The compiled-in layout \"%s\" cannot be loaded.", resourceName);
   std::abort();
-}
-
-// The layouts place and size controls in dialog units, which follow the font; but GTK draws radio
-// indicators, list arrows and spin buttons at fixed pixel sizes, and fonts differ in width, so a
-// control may need more room than its layout gives it. It gets that room, and its place stays.
-void growToWhatControlsNeed(wxWindow& parent) {
-  for (wxWindow* control : parent.GetChildren()) {
-    if (!control->IsShown()) {
-      continue;
-    }
-    wxSize size = control->GetSize();
-    size.IncTo(control->GetBestSize());
-    // A label's best size is the size it was given, however long its text.
-    if (dynamic_cast<wxStaticText*>(control) != nullptr) {
-      size.IncTo(control->GetTextExtent(control->GetLabel()));
-    }
-    control->SetSize(size);
-  }
 }
 
 }  // namespace
@@ -57,17 +38,14 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers
   }
 }
 
-ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
-                               wxSize clientSizeInDialogUnits, Readers readers) {
+ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName, Readers readers) {
   makeLayoutAvailable(resourceName);
   if (!wxXmlResource::Get()->LoadDialog(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
-  growToWhatControlsNeed(*this);
   if (readers == Readers::describeNow) {
     describeForReaders(*this, resourceName);
   }
-  SetClientSize(ConvertDialogToPixels(clientSizeInDialogUnits));
   Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE) {
       Close();
@@ -75,10 +53,6 @@ ResourceDialog::ResourceDialog(wxWindow* parent, const char* resourceName,
     }
     event.Skip();
   });
-}
-
-bool ResourceDialog::Layout() {
-  return false;
 }
 
 }  // namespace kestro::gui

@@ -17,16 +17,11 @@ class ResourcePanel : public wxPanel {
   ResourcePanel(wxWindow* parent, const char* resourceName, Readers readers = Readers::describeNow);
 };
 
-// A dialog built from a compiled-in layout, sized to `clientSizeInDialogUnits`. Esc closes it,
-// as the close box does, although it has no Cancel button.
+// A dialog built from a compiled-in layout, which its sizers lay out. Esc closes it, as the close
+// box does, although it has no Cancel button.
 class ResourceDialog : public wxDialog {
- public:
-  // The controls stay where the layout puts them: wx would otherwise stretch a lone control, like
-  // the About box's notice, over the whole dialog.
-  bool Layout() override;
-
  protected:
-  ResourceDialog(wxWindow* parent, const char* resourceName, wxSize clientSizeInDialogUnits,
+  ResourceDialog(wxWindow* parent, const char* resourceName,
                  Readers readers = Readers::describeNow);
 };
 

@@ -3,6 +3,7 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -73,8 +74,22 @@ wxIconBundle applicationIcons(int largestSize) {
   return icons;
 }
 
+namespace {
+
+bool darkTheme() {
+  return wxSystemSettings::GetAppearance().IsDark();
+}
+
+}  // namespace
+
+wxBitmap logoAtScale1() {
+  return compiledBitmap(darkTheme() ? "logo_dark" : "logo");
+}
+
 wxBitmapBundle logoBitmap() {
-  return wxBitmapBundle::FromBitmaps(compiledBitmap("logo"), compiledBitmap("logo_2x"));
+  const bool dark = darkTheme();
+  return wxBitmapBundle::FromBitmaps(compiledBitmap(dark ? "logo_dark" : "logo"),
+                                     compiledBitmap(dark ? "logo_dark_2x" : "logo_2x"));
 }
 
 }  // namespace kestro::gui

@@ -18,7 +18,9 @@ void makeLayoutAvailable(std::string_view layout);
 // The application icon in every size it was rendered at, up to `largestSize` pixels.
 wxIconBundle applicationIcons(int largestSize = 256);
 
-// The header logo, sharp at 1x and 2x.
+// The header logo, sharp at 1x and 2x; with a light wordmark when the theme is dark.
 wxBitmapBundle logoBitmap();
+// The logo at scale 1 alone, cheaper for the first frame.
+wxBitmap logoAtScale1();
 
 }  // namespace kestro::gui
