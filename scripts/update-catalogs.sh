@@ -23,7 +23,8 @@ trap 'rm -rf "$work"' EXIT
 mapfile -t sources < <(find src/gui -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 xgettext --from-code=UTF-8 --language=C++ --sort-by-file --add-comments=Translators: \
   --keyword=_ --keyword=wxTRANSLATE --keyword=wxGETTEXT_IN_CONTEXT:1c,2 \
-  --keyword=wxPLURAL:1,2 --package-name=kestro-config --msgid-bugs-address=https://kestro-config.org \
+  --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --keyword=wxPLURAL:1,2 --package-name=kestro-config \
+  --msgid-bugs-address=https://kestro-config.org \
   -o "$work/program.pot" "${sources[@]}" "$work/layouts.cpp"
 # The layouts' references name the generated file; name the layouts themselves.
 sed -i 's|#: [^ ]*/layouts.cpp:\([0-9]*\)|#: res/layouts|' "$work/program.pot"
@@ -32,7 +33,12 @@ xgettext --from-code=UTF-8 --language=Desktop -o "$work/desktop.pot" \
 xgettext --from-code=UTF-8 --its=/usr/share/gettext/its/metainfo.its -o "$work/metainfo.pot" \
   res/linux/org.kestro_config.kestro_config.metainfo.xml.in
 msgcat --use-first --sort-by-file "$work/program.pot" "$work/desktop.pot" "$work/metainfo.pot" \
-  | sed '/^"POT-Creation-Date:/d' > "$work/all.pot"
+  | sed '/^"POT-Creation-Date:/d' > "$work/texts.pot"
+# po/translator-notes.pot holds notes for translators on texts whose source cannot carry a comment
+# (the layouts' labels); each joins its entry (msgcat marks where each came from).
+msgcat --more-than=1 "$work/texts.pot" po/translator-notes.pot | sed '/^#\. #-#-#-#-#/d' \
+  > "$work/noted.pot"
+msgcat --use-first --sort-by-file "$work/noted.pot" "$work/texts.pot" > "$work/all.pot"
 # The template carries no creation date, so that it only changes when a text does.
 msgcat --force-po -o "$pot" "$work/all.pot"
 

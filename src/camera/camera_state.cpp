@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "device/camera_ids.h"
+#include "device/no_camera_reasons.h"
 #include "files/escaped_text.h"
 #include "files/file_access.h"
 #include "settings/settings_layout.h"
@@ -28,21 +30,26 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
                                             [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-// "8612", "8612 and 8613", "8612, 8613 and 8614"; "and others" when there were more.
+// "8612", "8612, 8613"; "..." after them when there were more. Numbers and commas only, so that
+// a translated sentence around the list stays whole.
 std::string productList(const CameraSearch& search) {
   std::string list;
-  const std::vector<std::string>& products = search.otherProducts;
-  for (std::size_t i = 0; i < products.size(); ++i) {
-    if (i > 0) {
-      list += (i + 1 == products.size() && !search.moreOtherProducts) ? " and " : ", ";
-    }
-    list += escapedText(products[i]);
+  for (const std::string& product : search.otherProducts) {
+    list += (list.empty() ? "" : ", ") + escapedText(product);
   }
   if (search.moreOtherProducts) {
-    list += " and others";
+    list += ", ...";
   }
   return list;
 }
+
+std::string withValue(std::string_view format, std::string_view value) {
+  std::string text(format);
+  return text.replace(text.find("%s"), 2, value);
+}
+
+static_assert(cameraVid == "0603" && cameraPid == "8611",
+              "the reasons in no_camera_reasons.h name the camera's IDs");
 
 }  // namespace
 
@@ -115,31 +122,23 @@ CameraState lookAtCamera(DeviceEnumeration& devices, CardLocator& cards) {
 }
 
 std::string whyNoCamera(const CameraSearch& search) {
-  const std::string wanted = "vendor " + std::string(cameraVid);
   switch (search.outcome) {
     case CameraSearch::Outcome::unlisted:
       return search.listFailure.empty()
-                 ? "The USB device list could not be read."
-                 : "The USB device list could not be read: " + escapedText(search.listFailure) +
-                       ".";
+                 ? std::string(listUnreadableReason)
+                 : withValue(listUnreadableBecauseReason, escapedText(search.listFailure));
     case CameraSearch::Outcome::unidentified:
-      return "A connected device could not be identified, so the devices after it were not "
-             "looked at.";
+      return std::string(unidentifiedReason);
     case CameraSearch::Outcome::found:
       return {};
     case CameraSearch::Outcome::absent:
       break;
   }
-  std::string line =
-      "No USB device with " + wanted + " and product " + std::string(cameraPid) + " is connected.";
-  if (search.otherProducts.size() == 1 && !search.moreOtherProducts) {
-    line += " A device of " + wanted + " with product " + productList(search) +
-            " is connected: it is not this camera model.";
-  } else if (!search.otherProducts.empty()) {
-    line += " Devices of " + wanted + " with products " + productList(search) +
-            " are connected: they are not this camera model.";
+  if (search.otherProducts.empty()) {
+    return std::string(absentReason);
   }
-  return line;
+  const bool one = search.otherProducts.size() == 1 && !search.moreOtherProducts;
+  return withValue(one ? otherProductReason : otherProductsReason, productList(search));
 }
 
 }  // namespace kestro

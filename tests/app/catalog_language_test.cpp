@@ -9,8 +9,8 @@
 namespace kestro {
 namespace {
 
-constexpr std::array<std::string_view, 9> shipped{"fr",    "es",    "pt", "de", "it",
-                                                  "zh_CN", "zh_TW", "ru", "ja"};
+constexpr std::array<std::string_view, 10> shipped{"fr", "es",    "pt_BR", "pt", "de",
+                                                   "it", "zh_CN", "zh_TW", "ru", "ja"};
 
 struct Case {
   std::vector<std::string> preferred;
@@ -28,7 +28,10 @@ TEST(CatalogLanguage, TheFirstLanguageWithACatalogueWinsAndEnglishNeedsNone) {
       {{"de", "en_US.UTF-8"}, "de"},  // LANGUAGE=de over LANG=en_US
       {{"de_AT.UTF-8@euro"}, "de"},   // encoding and modifier are no part of the name
       {{"de-DE"}, "de"},              // Windows writes the region with a hyphen
-      {{"pt_BR.UTF-8"}, "pt"},
+      {{"pt_BR.UTF-8"}, "pt_BR"},     // Brazil has its own catalogue
+      {{"pt-BR"}, "pt_BR"},
+      {{"pt_PT.UTF-8"}, "pt"},  // Portugal, and every other region, the European one
+      {{"pt_AO.UTF-8"}, "pt"},
       {{"nl_NL.UTF-8", "fr_BE.UTF-8"}, "fr"},  // no Dutch: the next language
       {{"nl_NL.UTF-8"}, std::nullopt},
       {{"zh_CN.UTF-8"}, "zh_CN"},

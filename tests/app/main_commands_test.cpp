@@ -231,7 +231,7 @@ TEST_F(MainCommandsTest, ARefusalSaysWhyNoCameraWasFound) {
         R"(USB\VID_0603&PID_0004\4)"},
        true,
        {refusal(std::string(noCameraSeen) +
-                " Devices of vendor 0603 with products 0001, 0002, 0003 and others are "
+                " Devices of vendor 0603 with products 0001, 0002, 0003, ... are "
                 "connected: they are not this camera model.")}},
       {"an unreadable list",
        {},

@@ -65,7 +65,9 @@ class TranslatedWindow(unittest.TestCase):
         for language in LANGUAGES:
             with self.subTest(language=language):
                 t = gettext.translation("kestro-config", CATALOGS, [language]).gettext
-                reading = self.read_in(language, t(kd.TITLE))
+                # The title is the catalogue's sentence with the version in it.
+                version = kd.TITLE.rpartition(" V")[2]
+                reading = self.read_in(language, t("KESTRO-HD Configuration Tool V%s") % version)
                 self.assertEqual(reading, (
                     [t(tab) for tab in TABS],
                     [t("Settings"), t("Now"), t("Status"), *[t(b) for b in BUTTONS + EDIT_BUTTONS]],

@@ -15,6 +15,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -23,6 +24,7 @@
 
 #include "app/memory_pages.h"
 #include "app/setting_changes.h"
+#include "app/setting_keys.h"
 #include "app/setting_values.h"
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
@@ -30,6 +32,7 @@
 #include "gui/dialogs/discard_dialog.h"
 #include "gui/dialogs/review_dialog.h"
 #include "gui/dialogs/setting_titles.h"
+#include "gui/language/value_words.h"
 #include "gui_test_support.h"
 #include "support/temp_folder.h"
 
@@ -423,9 +426,9 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
     ASSERT_EQ(unshown.size(), 1u);
     const wxString text = main.dialog().notice().text();
     EXPECT_TRUE(text.StartsWith(gui::settingTitle(*unshown[0].key) + ": the file holds ")) << text;
-    EXPECT_TRUE(
-        text.EndsWith("Generate will write " + wxString::FromUTF8(unshown[0].written) + ".") ||
-        text.Contains("keeps " + wxString::FromUTF8(unshown[0].written)))
+    const wxString shownWritten = gui::valueInWords(*unshown[0].key, unshown[0].written);
+    EXPECT_TRUE(text.EndsWith("Generate will write " + shownWritten + ".") ||
+                text.Contains("keeps " + shownWritten))
         << text;
     EXPECT_FALSE(text.Contains("\n")) << text;
     if (odd.sentence != nullptr) {
@@ -444,6 +447,99 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
   pump();
   EXPECT_FALSE(main.dialog().notice().isShown());
 }
+
+// Every word the pages show for a value in English that the language writes otherwise.
+std::vector<std::string> englishValueWords() {
+  std::vector<std::string> words;
+  const auto add = [&words](std::string_view word) {
+    const wxString english = wxString::FromUTF8(word.data(), word.size());
+    if (english.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") !=
+            wxString::npos &&
+        wxGetTranslation(english) != english) {
+      words.emplace_back(word);
+    }
+  };
+  for (const SettingKey& key : settingKeys()) {
+    if (key.kind == KeyKind::optionGroup) {
+      for (const CodeButton& button : key.group->buttons) {
+        add(button.label);
+      }
+    }
+    for (const std::string_view name : key.names) {
+      add(name);
+    }
+  }
+  return words;
+}
+
+// Whether `word` stands in `text` as a word of its own, not inside a longer one.
+bool containsWord(const std::string& text, const std::string& word) {
+  const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    const std::size_t after = at + word.size();
+    if ((at == 0 || !letter(text[at - 1])) && (after == text.size() || !letter(text[after]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class EditsWithCameraInLanguage : public testing::TestWithParam<std::string> {};
+
+// After loading a file with a value no choice shows and making an edit, the information bar and
+// the review name every value in the window's language: no English value word stands in them
+// where the language has its own, and a code or the clock is said in words. English reads as
+// always.
+TEST_P(EditsWithCameraInLanguage, TheBarAndTheReviewNameValuesInTheUsersWords) {
+  if (!cameraPresent()) {
+    GTEST_SKIP() << "no camera, not even a simulated one";
+  }
+  const InLanguage language(GetParam());
+  TempFolder folder;
+  ShownMainDialog main;
+  SettingsImage loaded;
+  loaded.reset();
+  MemoryPages fresh;
+  collectImage(loaded, fresh.pages);
+  loaded.body().set(Field::video1080Audio, 5);
+  loaded.body().set(Field::photoQuality, 0);
+  const auto bytes = loaded.fileBytes();
+  writeBytes(folder / "odd.bin", {bytes.begin(), bytes.end()});
+  ModalAnswers answers;
+  main.dialog().openFile(folder / "odd.bin");
+  pump();
+  ASSERT_TRUE(answers.messages.empty());
+  // Low quality, an adjective that agrees with quality, and the sharpness one step up.
+  main.selectTab(3);
+  clickOn(radio(main.photo(), 3024));
+  slide(gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::sharpnessSlider), 1);
+  std::vector<std::string> shown{main.dialog().notice().text().utf8_string()};
+  answers.whileReviewing = [&shown](gui::ReviewDialog& review) {
+    for (long row = 0; row < review.rows().GetItemCount(); ++row) {
+      for (int column = 1; column < 3; ++column) {
+        shown.push_back(review.rows().GetItemText(row, column).utf8_string());
+      }
+    }
+  };
+  press(main.dialog(), ids::reviewButton);
+  ASSERT_EQ(shown.size(), 7u) << testing::PrintToString(shown);
+  for (const std::string& text : shown) {
+    EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  }
+  if (GetParam() == "en") {
+    EXPECT_EQ(shown[0],
+              "1080P Audio: the file holds 5, which no choice shows; Generate will write ON.");
+    return;
+  }
+  for (const std::string& word : englishValueWords()) {
+    for (const std::string& text : shown) {
+      EXPECT_FALSE(containsWord(text, word)) << word << " in " << text;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, EditsWithCameraInLanguage,
+                         testing::ValuesIn(windowLanguages()), LanguageName());
 
 // Pictures of the bar, the marks, the review and the guard for a person to look at, written
 // only when KESTRO_SCREENS_DIR names a folder.

@@ -9,10 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/setting_keys.h"
 #include "app/transfer_image.h"
 #include "gui/language/texts_from_below.h"
 #include "gui/language/translation_source.h"
 #include "gui/language/translations.h"
+#include "gui/language/value_words.h"
 #include "gui_test_support.h"
 #include "interfaces/status_line.h"
 #include "settings/list_tables.h"
@@ -76,7 +78,19 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
   const std::string absent = status.shown;
   status.setText("Cannot open a.bin: Permission denied");
   EXPECT_EQ(status.shown, "Cannot open a.bin: Permission denied");
+  // The refusal: its headline and its reason each in the user's words, the system's own reason
+  // inside the sentence as the system gave it.
+  const std::string refusal =
+      gui::translated(
+          "Please open correct USB device!\nThe USB device list could not be read: "
+          "Not a directory.")
+          .utf8_string();
+  EXPECT_NE(refusal.find("\n"), std::string::npos);
+  EXPECT_NE(refusal.find("Not a directory"), std::string::npos);
   if (GetParam() == "en") {
+    EXPECT_EQ(refusal,
+              "Please open correct USB device!\nThe USB device list could not be read: Not a "
+              "directory.");
     EXPECT_EQ(firmware, "KESTRO Configuration! FW ver:V1.0%s");
     EXPECT_EQ(absent, "Please Plug KESTRO-HD Device!");
     return;
@@ -85,12 +99,53 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
             wxString::Format(wxGetTranslation("KESTRO Configuration! FW ver:%s"), "V1.0%s")
                 .utf8_string());
   EXPECT_NE(firmware.find("V1.0%s"), std::string::npos);
+  EXPECT_EQ(refusal,
+            (wxGetTranslation("Please open correct USB device!") + "\n" +
+             wxString::Format(wxGetTranslation("The USB device list could not be read: %s."),
+                              "Not a directory"))
+                .utf8_string());
+  EXPECT_EQ(refusal.find("could not be read"), std::string::npos);
   for (const char* text : gui::textsFromBelow) {
     if (std::string_view(text) == "English") {
       continue;  // English is called so in every language's list
     }
     EXPECT_NE(gui::translated(text), wxString::FromUTF8(text))
         << text << " has no translation in " << GetParam();
+  }
+}
+
+// A sentence that names a value (the review, the information bar, a change's description) names
+// it by the word its control shows, context included ("Low" on a quality button agrees with
+// "quality"); a code no choice stands for and the clock are said in words, not "#9" or ISO.
+TEST_P(Translations, ValuesAreNamedByTheWordsTheirControlsShow) {
+  const InLanguage language(GetParam());
+  ShownMainDialog main;
+  for (const SettingKey& key : settingKeys()) {
+    if (key.kind != KeyKind::optionGroup) {
+      continue;
+    }
+    wxWindow& page = main.pageControls(static_cast<int>(key.page));
+    for (const CodeButton& button : key.group->buttons) {
+      wxWindow* control = page.FindWindow(button.controlId);
+      ASSERT_NE(control, nullptr) << key.name;
+      EXPECT_EQ(gui::valueInWords(key, button.label), control->GetLabel())
+          << key.name << ": " << button.label;
+    }
+  }
+  const SettingKey& timeLapse = *findKey("video1080.time_lapse");
+  EXPECT_EQ(gui::valueInWords(timeLapse, "OFF"), wxGetTranslation("OFF"));
+  const wxString code = gui::valueInWords(*findKey("photo.photo_quality"), "#9");
+  EXPECT_EQ(code.Find('#'), wxNOT_FOUND);
+  EXPECT_NE(code.Find('9'), wxNOT_FOUND);
+  const wxString clock = gui::valueInWords(*findKey("general.clock"), "2026-12-17T09:41:05");
+  EXPECT_EQ(clock.Find("2026-12-17T"), wxNOT_FOUND) << clock;
+  EXPECT_NE(clock.Find("2026"), wxNOT_FOUND) << clock;
+  if (GetParam() == "en") {
+    EXPECT_EQ(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), "Low");
+  } else if (GetParam() == "es" || GetParam() == "it" || GetParam() == "pt" ||
+             GetParam() == "pt_BR" || GetParam() == "ru" || GetParam() == "fr") {
+    // Quality is feminine (neuter in Russian): its "Low" is not the slider's.
+    EXPECT_NE(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), wxGetTranslation("Low"));
   }
 }
 

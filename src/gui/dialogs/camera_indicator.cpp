@@ -13,6 +13,7 @@
 #include "files/file_access.h"
 #include "gui/accessibility/accessible_names.h"
 #include "gui/controls/message_sink_wx.h"
+#include "gui/language/translations.h"
 
 namespace kestro::gui {
 namespace {
@@ -166,7 +167,7 @@ void CameraIndicator::display(bool changed) {
   if (state.present()) {
     label_.UnsetToolTip();
   } else {
-    label_.SetToolTip(fromUtf8(whyNoCamera(state.search)));
+    label_.SetToolTip(translated(whyNoCamera(state.search)));
   }
   Wording wording = safeToUnplug_ ? safeWording() : wordingOf(state);
   // Once written, the card's file is what the window holds: the question takes the link's place.

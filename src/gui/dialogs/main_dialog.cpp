@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/start_up.h"
+#include "app/version.h"
 #include "device/camera_ids.h"
 #include "device/device_enumeration.h"
 #include "gui/accessibility/accessible_layout.h"
@@ -104,6 +105,11 @@ void MainDialog::showHeader() {
   // The header's face at a size that reads as a title, larger than the window's text.
   headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
   headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
+  // The title names the version the build was given, so a release changes no catalogue entry.
+  const wxString version =
+      wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());
+  // Translators: the window's title; %s is the program's version ("1.46").
+  SetTitle(wxString::Format(_("KESTRO-HD Configuration Tool V%s"), version));
   // The logo at scale 1 for the first frame, in the theme's variant; the 2x one comes after it.
   controlById<wxStaticBitmap>(*this, ids::logo).SetBitmap(logoAtScale1());
   // The line reads as a line of text on the window, not as a field to type in.

@@ -4,6 +4,7 @@
 
 #include "files/file_access.h"
 #include "gui/dialogs/setting_titles.h"
+#include "gui/language/value_words.h"
 
 namespace kestro::gui {
 namespace {
@@ -15,8 +16,10 @@ wxString fromUtf8(const std::string& text) {
 // One sentence for a value of the file the window cannot show.
 wxString unshownSentence(const UnshownValue& value) {
   const wxString title = settingTitle(*value.key);
-  const wxString held = fromUtf8(value.held);
-  const wxString written = fromUtf8(value.written);
+  // Both values as the window speaks of them: what the file holds is a number no control has or
+  // a date and time, what Generate writes a choice's own word.
+  const wxString held = valueInWords(*value.key, value.held);
+  const wxString written = valueInWords(*value.key, value.written);
   switch (value.key->kind) {
     case KeyKind::list:
       return wxString::Format(_("%s: the file holds %s; the list keeps %s, which Generate will "

@@ -8,14 +8,11 @@ namespace kestro::gui {
 // list's items), marked here so that the catalogues carry them. Those layers are shared with the
 // terminal tool, whose output stays English, so they hold no translation themselves; the window
 // looks each text up as it shows it (translated()).
-extern const std::array<const char*, 16> textsFromBelow;
+extern const std::array<const char*, 19> textsFromBelow;
 
-// A text from below that ends in a value from the file: the part before the value is `prefix`,
-// and `format` is the whole text with %s for the value, which is what the catalogues translate.
-struct PrefixedText {
-  const char* prefix;
-  const char* format;
-};
-extern const std::array<PrefixedText, 1> prefixedTextsFromBelow;
+// Texts from below with a value in them: each format has one %s where the text has the value
+// (a firmware version, the system's own error text, product numbers), which stays as it is
+// while the rest is translated.
+extern const std::array<const char*, 4> formatsFromBelow;
 
 }  // namespace kestro::gui

@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,16 +39,53 @@ void useLanguage(const std::string& catalog) {
   wxTranslations::Set(translations);
 }
 
-wxString translated(std::string_view utf8Text) {
-  for (const PrefixedText& text : prefixedTextsFromBelow) {
-    const std::string_view prefix = text.prefix;
-    if (utf8Text.starts_with(prefix)) {
-      const std::string_view value = utf8Text.substr(prefix.size());
-      return wxString::Format(wxGetTranslation(text.format),
-                              wxString::FromUTF8(value.data(), value.size()));
+namespace {
+
+wxString fromUtf8(std::string_view text) {
+  return wxString::FromUTF8(text.data(), text.size());
+}
+
+// One line from below in the catalogue's words: a fixed text, or a format whose value is kept as
+// it came. Nothing when the catalogue has no entry for it.
+std::optional<wxString> translatedLine(const wxTranslations& translations, std::string_view line) {
+  for (const std::string_view format : formatsFromBelow) {
+    const std::size_t value = format.find("%s");
+    const std::string_view before = format.substr(0, value);
+    const std::string_view after = format.substr(value + 2);
+    if (line.size() >= before.size() + after.size() && line.starts_with(before) &&
+        line.ends_with(after)) {
+      const std::string_view shown =
+          line.substr(before.size(), line.size() - before.size() - after.size());
+      return wxString::Format(wxGetTranslation(fromUtf8(format)), fromUtf8(shown));
     }
   }
-  return wxGetTranslation(wxString::FromUTF8(utf8Text.data(), utf8Text.size()));
+  if (const wxString* found = translations.GetTranslatedString(fromUtf8(line)); found != nullptr) {
+    return *found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+wxString translated(std::string_view utf8Text) {
+  const wxTranslations* translations = wxTranslations::Get();
+  if (translations == nullptr) {
+    return fromUtf8(utf8Text);
+  }
+  // Each line is a sentence of its own (the refusal's headline and its reason); the text is
+  // translated when every line is, else shown as it came rather than half translated.
+  wxString shown;
+  for (std::size_t start = 0; start <= utf8Text.size();) {
+    const std::size_t end = std::min(utf8Text.find('\n', start), utf8Text.size());
+    const std::optional<wxString> line =
+        translatedLine(*translations, utf8Text.substr(start, end - start));
+    if (!line) {
+      return fromUtf8(utf8Text);
+    }
+    shown += (start == 0 ? wxString() : wxString("\n")) + *line;
+    start = end + 1;
+  }
+  return shown;
 }
 
 }  // namespace kestro::gui

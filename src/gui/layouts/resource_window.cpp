@@ -7,6 +7,7 @@
 
 #include "gui/accessibility/accessible_layout.h"
 #include "gui/accessibility/reading_order.h"
+#include "gui/language/label_contexts.h"
 #include "gui/layouts/page_layout.h"
 #include "gui/layouts/resources.h"
 
@@ -25,6 +26,7 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
+  useLabelContexts(*this);
   // Laid out at once, so that the reading order and the descriptions below see the controls
   // where they stand; the page keeps its controls top left, whatever room its tab gives it later.
   finishPageLayout(*this);
