@@ -64,6 +64,12 @@ class ButtonsWithinReach(ToolTest):
         self.load(source)
         self.tool.wait_status(LOADED_STATUS)
         kd.wait_for(self.bar, "the information bar")
+        # What a changed control tells a screen reader names the loaded value in words.
+        described = {n.description for n in self.tool._showing(
+            lambda n: n.description.startswith("Changed: "))}
+        self.assertIn("Changed: the loaded file has code -2147483648, none of the choices.",
+                      described)
+        self.assertEqual([d for d in described if "#" in d], [])
         # A button either opens a dialog, of this title, or undoes an edit on the General page:
         # Page defaults sets the television mode back to NTSC, Revert back to what was loaded
         # (last, so that Generate writes what it writes after a plain load).

@@ -16,6 +16,7 @@
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/discard_dialog.h"
 #include "gui/dialogs/setting_titles.h"
+#include "gui/dialogs/user_value.h"
 #include "gui/layouts/change_mark.h"
 
 namespace kestro::gui {
@@ -229,7 +230,7 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
       }
     }
     const wxString description = changed ? wxString::Format(_("Changed: the loaded file has %s."),
-                                                            wxString::FromUTF8(difference->before))
+                                                            userValue(key, difference->before))
                                          : wxString();
     for (wxWindow* control : controlsOf(*controls, key, *anchor)) {
       if (control != nullptr && control->GetToolTipText() != description) {

@@ -1,49 +1,18 @@
 #include "gui/dialogs/review_dialog.h"
 
 #include <wx/button.h>
-#include <wx/datetime.h>
 #include <wx/display.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/uilocale.h>
 
 #include <algorithm>
 
 #include "gui/dialogs/setting_titles.h"
+#include "gui/dialogs/user_value.h"
 
 namespace kestro::gui {
-namespace {
-
-wxString fromUtf8(const std::string& text) {
-  return wxString::FromUTF8(text.data(), text.size());
-}
-
-// A value as the window speaks of it: a date and time as the pickers show them, a code that no
-// choice has in words.
-wxString userValue(const SettingKey& key, const std::string& text) {
-  const wxString value = fromUtf8(text);
-  if (key.kind == KeyKind::clock) {
-    wxDateTime moment;
-    wxString::const_iterator end;
-    if (moment.ParseFormat(value, "%Y-%m-%dT%H:%M:%S", &end) && end == value.end()) {
-      // The date picker shows the locale's short date with the century, the time picker the
-      // locale's time.
-      wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
-      date.Replace("%y", "%Y");
-      return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
-    }
-    return value;
-  }
-  if (value.StartsWith("#")) {
-    // Translators: %s is a number the file holds where the camera expects one of its choices.
-    return wxString::Format(_("code %s, none of the choices"), value.Mid(1));
-  }
-  return value;
-}
-
-}  // namespace
 
 ReviewDialog::ReviewDialog(wxWindow& parent,
                            std::function<std::vector<SettingDifference>()> differences,
