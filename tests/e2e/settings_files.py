@@ -58,3 +58,8 @@ def with_field(data, name, value):
     out = bytearray(data)
     struct.pack_into("<i", out, 8 + FIELD_OFFSETS[name], value)
     return bytes(out)
+
+
+# Every field at a value no control offers (the clock included), so that nothing a page reads
+# can be shown as it is.
+OUT_OF_RANGE = {name: -2**31 for name in FIELD_OFFSETS}
