@@ -137,8 +137,8 @@ GENERAL_TAB_ORDER = [
 
 # The main window's own controls, which stay in view under every tab.
 MAIN = [
-    ("page tab list", "", "Settings", ""),
     ("status bar", "", "Status", ""),
+    ("page tab list", "", "Settings", ""),
     ("push button", "", "Load", ""),
     ("push button", "", "Generate", ""),
     ("push button", "", "Save profile...", ""),

@@ -58,7 +58,7 @@ class TranslatedWindow(unittest.TestCase):
 
     def test_english_reads_as_it_always_has(self):
         self.assertEqual(self.read_in("en", kd.TITLE), (
-            TABS, ["Settings", "Now", "Status", *BUTTONS, *EDIT_BUTTONS], ["Language"], "English",
+            TABS, ["Status", "Settings", "Now", *BUTTONS, *EDIT_BUTTONS], ["Language"], "English",
             "Please Plug KESTRO-HD Device!"))
 
     def test_every_language_reads_as_its_catalogue_says(self):
@@ -70,7 +70,7 @@ class TranslatedWindow(unittest.TestCase):
                 reading = self.read_in(language, t("KESTRO-HD Configuration Tool V%s") % version)
                 self.assertEqual(reading, (
                     [t(tab) for tab in TABS],
-                    [t("Settings"), t("Now"), t("Status"), *[t(b) for b in BUTTONS + EDIT_BUTTONS]],
+                    [t("Status"), t("Settings"), t("Now"), *[t(b) for b in BUTTONS + EDIT_BUTTONS]],
                     [t("Language")], "English", t("Please Plug KESTRO-HD Device!")))
                 # A translation that fell back to English would pass the comparison above.
                 self.assertNotEqual(reading[0], TABS)
