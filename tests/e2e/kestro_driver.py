@@ -65,6 +65,12 @@ def windows_named(name):
     return result.stdout.split()
 
 
+def is_tooltip(window):
+    result = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"],
+                            capture_output=True, text=True)
+    return "_NET_WM_WINDOW_TYPE_TOOLTIP" in result.stdout
+
+
 def find_all(node, predicate, found=None):
     found = [] if found is None else found
     if predicate(node):
@@ -209,7 +215,8 @@ class Tool:
 
     def no_message_within(self, seconds=1.5):
         time.sleep(seconds)
-        return not windows_named(APP_NAME)
+        # A tooltip's window bears the program's name too (a link's, under a resting pointer).
+        return not [w for w in windows_named(APP_NAME) if not is_tooltip(w)]
 
     def answer_file_dialog(self, title, path):
         """Types a path into the file chooser titled `title` and confirms it."""

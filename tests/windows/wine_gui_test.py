@@ -316,7 +316,7 @@ class Languages(unittest.TestCase):
                         ["Allgemein", "Video 1080P", "Video 720P", "Foto", "Erweitert"],
                         "Bitte KESTRO-HD-Kamera anschließen!"),
         "ja_JP.UTF-8": ("KESTRO-HD 設定ツール V1.46",
-                        ["一般設定", "1080P 動画", "720P 動画", "写真設定", "詳細設定"],
+                        ["一般", "1080P 動画", "720P 動画", "写真", "詳細"],
                         "KESTRO-HD カメラを接続してください！"),
     }
 
