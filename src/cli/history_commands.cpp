@@ -1,8 +1,6 @@
 #include "cli/history_commands.h"
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 
 #include "app/kept_copies_history.h"
 #include "cli/settings_commands.h"
@@ -18,18 +16,7 @@ constexpr const char* noFolder = "The system names no folder for kept copies.";
 
 // A moment as ISO 8601 in UTC, to the millisecond, as the copies' names keep it.
 std::string isoTime(std::chrono::system_clock::time_point when) {
-  using namespace std::chrono;
-  const auto milliseconds = floor<std::chrono::milliseconds>(when);
-  const auto day = floor<days>(milliseconds);
-  const year_month_day date(day);
-  const hh_mm_ss time(milliseconds - day);
-  std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
-                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-                static_cast<int>(time.subseconds().count()));
-  return text.data();
+  return utcMoment(when, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ");
 }
 
 nlohmann::ordered_json orNull(const std::optional<std::string>& text) {

@@ -58,6 +58,27 @@ ReadResult readFailure(std::string message) {
   return ReadResult{ReadStatus::failed, {}, std::move(message)};
 }
 
+// Reads `file` into `buffer` until `room` bytes are in or the file ends. Nothing when exactly
+// `length` bytes came, otherwise why the read failed.
+std::optional<ReadResult> readExactly(HANDLE file, std::uint8_t* buffer, std::size_t room,
+                                      std::size_t length, const std::string& name) {
+  std::size_t got = 0;
+  while (got < room) {
+    DWORD count = 0;
+    if (!ReadFile(file, buffer + got, static_cast<DWORD>(room - got), &count, nullptr)) {
+      return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
+    }
+    if (count == 0) {
+      break;
+    }
+    got += count;
+  }
+  if (got != length) {
+    return readFailure("Cannot read " + name + ": the file changed while it was being read.");
+  }
+  return std::nullopt;
+}
+
 std::string notRegular(const std::string& name) {
   return name + " is not a regular file.";
 }
@@ -121,22 +142,11 @@ ReadResult readUnbuffered(HANDLE file, const std::filesystem::path& path, std::u
   if (!buffer) {
     return readFailure("Cannot read " + name + ": " + systemReason(ERROR_NOT_ENOUGH_MEMORY));
   }
-  std::size_t got = 0;
-  while (got < room) {
-    DWORD count = 0;
-    if (!ReadFile(file, buffer.get() + got, static_cast<DWORD>(room - got), &count, nullptr)) {
-      return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
-    }
-    if (count == 0) {
-      break;
-    }
-    got += count;
-  }
-  if (got != length) {
-    return readFailure("Cannot read " + name + ": the file changed while it was being read.");
+  if (std::optional<ReadResult> failed = readExactly(file, buffer.get(), room, length, name)) {
+    return *failed;
   }
   return ReadResult{
-      ReadStatus::read, std::vector<std::uint8_t>(buffer.get(), buffer.get() + got), {}};
+      ReadStatus::read, std::vector<std::uint8_t>(buffer.get(), buffer.get() + length), {}};
 }
 
 }  // namespace
@@ -175,22 +185,11 @@ ReadResult readWholeFileIf(const std::filesystem::path& path,
   }
   // One byte more than the length, so that a file still growing shows itself.
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    DWORD count = 0;
-    if (!ReadFile(file.get(), bytes.data() + got, static_cast<DWORD>(bytes.size() - got), &count,
-                  nullptr)) {
-      return readFailure("Cannot read " + name + ": " + systemReason(GetLastError()));
-    }
-    if (count == 0) {
-      break;
-    }
-    got += count;
+  if (std::optional<ReadResult> failed =
+          readExactly(file.get(), bytes.data(), bytes.size(), length, name)) {
+    return *failed;
   }
-  if (got != length) {
-    return readFailure("Cannot read " + name + ": the file changed while it was being read.");
-  }
-  bytes.resize(got);
+  bytes.resize(length);
   return ReadResult{ReadStatus::read, std::move(bytes), {}};
 }
 

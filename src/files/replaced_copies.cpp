@@ -39,18 +39,7 @@ constexpr std::chrono::hours aheadOfTime(1);
 constexpr int mostNamesTried = 1000;
 
 std::string stamp(std::chrono::system_clock::time_point when) {
-  using namespace std::chrono;
-  const auto milliseconds = floor<std::chrono::milliseconds>(when);
-  const auto day = floor<days>(milliseconds);
-  const year_month_day date(day);
-  const hh_mm_ss time(milliseconds - day);
-  std::array<char, 64> text{};
-  std::snprintf(text.data(), text.size(), "%04d-%02u-%02u_%02d-%02d-%02d.%03dZ_",
-                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()),
-                static_cast<int>(time.subseconds().count()));
-  return text.data();
+  return utcMoment(when, "%04d-%02u-%02u_%02d-%02d-%02d.%03dZ_");
 }
 
 // The length of `name` without a character cut short at its end: a UTF-8 sequence on POSIX
@@ -123,6 +112,21 @@ void keepOrigin(CopiesFolder& copies, const std::filesystem::path& name,
 }
 
 }  // namespace
+
+std::string utcMoment(std::chrono::system_clock::time_point when, const char* layout) {
+  using namespace std::chrono;
+  const auto milliseconds = floor<std::chrono::milliseconds>(when);
+  const auto day = floor<days>(milliseconds);
+  const year_month_day date(day);
+  const hh_mm_ss time(milliseconds - day);
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), layout, static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()),
+                static_cast<int>(time.subseconds().count()));
+  return text.data();
+}
 
 std::filesystem::path keptCopyName(std::chrono::system_clock::time_point when,
                                    const std::filesystem::path& original) {

@@ -22,6 +22,10 @@ inline constexpr std::size_t keptCopiesLimit = 100;
 // Nothing when the system names no such folder.
 std::optional<std::filesystem::path> replacedCopiesFolder();
 
+// `when` in UTC to the millisecond, laid out by `layout`: a printf format that takes the year,
+// month, day, hours, minutes, seconds and milliseconds, in that order.
+std::string utcMoment(std::chrono::system_clock::time_point when, const char* layout);
+
 // The name of a copy of `original` kept at `when`. A long name is cut, between characters.
 std::filesystem::path keptCopyName(std::chrono::system_clock::time_point when,
                                    const std::filesystem::path& original);
