@@ -12,6 +12,7 @@
 
 #include "app/setting_keys.h"
 #include "gui/dialogs/discard_dialog.h"
+#include "gui/dialogs/notice_sentences.h"
 #include "gui/dialogs/review_dialog.h"
 #include "gui_test_support.h"
 
@@ -81,9 +82,8 @@ TEST_P(Screenshots, EveryPageAndDialog) {
     saveScreenshot(about, folder + "about.png");
   });
   main.selectTab(0);
-  main.dialog().notice().show(wxString::Format(_("Saved. The file it replaced is kept as %s"),
-                                               "/home/ann/.local/state/kestro-config/replaced/"
-                                               "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
+  main.dialog().notice().show(gui::keptCopyNotice("/home/ann/.local/state/kestro-config/replaced/"
+                                                  "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
                               gui::NoticeBar::Action{_("Open folder"), [] {}});
   pump(std::chrono::milliseconds(300));
   saveScreenshot(main.dialog(), folder + "bar.png");
