@@ -90,6 +90,19 @@ def centre(node):
     return box.x + box.width // 2, box.y + box.height // 2
 
 
+def settled_centre(node):
+    """The centre of `node` once it stays put: the window refits while its pages are being built
+    after the first frame, and after the bar comes or goes, which moves the controls below."""
+    seen = []
+
+    def still():
+        seen.append(centre(node))
+        return len(seen) >= 2 and seen[-1] == seen[-2]
+
+    wait_for(still, "the control to stay put")
+    return seen[-1]
+
+
 def click_at(x, y):
     xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
@@ -165,20 +178,20 @@ class Tool:
     def press(self, label):
         button = wait_for(lambda: self._showing(
             lambda n: n.getRoleName() == "push button" and n.name == label), f"button {label}")[0]
-        click_at(*centre(button))
+        click_at(*settled_centre(button))
 
     def select_tab(self, label):
         # A tab's title counts its changed settings after the name: "General Settings (2)".
         tab = wait_for(lambda: self._showing(
             lambda n: n.getRoleName() == "page tab" and re.fullmatch(
                 re.escape(label) + r"( \(\d+\))?", n.name)), f"tab {label}")[0]
-        click_at(*centre(tab))
+        click_at(*settled_centre(tab))
         wait_for(lambda: tab.getState().contains(pyatspi.STATE_SELECTED), f"tab {label} selected")
 
     def click_radio(self, label):
         buttons = wait_for(lambda: self._showing(
             lambda n: n.getRoleName() == "radio button" and n.name == label), f"radio {label}")
-        click_at(*centre(buttons[0]))
+        click_at(*settled_centre(buttons[0]))
         wait_for(lambda: self.radio_checked(label), f"radio {label} checked")
 
     def take_message(self):
