@@ -104,6 +104,12 @@ def settled_centre(node):
 
 
 def click_at(x, y):
+    # A tooltip left by the control the pointer rested on could stand where the click lands (a
+    # busy machine is slow to take it away): the pointer first rests off the window, in the
+    # screen's far corner, until no tooltip is up, and then goes straight to its target.
+    width, height = xdotool("getdisplaygeometry").split()
+    xdotool("mousemove", "--sync", str(int(width) - 1), str(int(height) - 1))
+    wait_for(lambda: not [w for w in windows_named(APP_NAME) if is_tooltip(w)], "no tooltip")
     xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
 
