@@ -352,11 +352,16 @@ class ReadBack(Folder):
     answer is changed for real under strace: the read after the cache was dropped returns without
     reading (so the bytes read back are zeros), or fails."""
 
+    # LeakSanitizer cannot work under ptrace; a sanitized build still checks everything else.
+    UNDER_STRACE = dict(os.environ, ASAN_OPTIONS=":".join(
+        filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"])))
+
     def read_back_call(self, args):
         """Which pread64 call of a healthy run of ARGS reads the file back, counted from 1."""
         trace = self.folder / "trace"
         subprocess.run(["strace", "-qq", "-o", trace, "-e", "trace=fadvise64,pread64", PROGRAM,
-                        *map(str, args)], capture_output=True, check=True, timeout=60)
+                        *map(str, args)], capture_output=True, check=True, timeout=60,
+                       env=self.UNDER_STRACE)
         calls = trace.read_text().splitlines()
         dropped = next(i for i, line in enumerate(calls) if line.startswith("fadvise64("))
         return sum(1 for line in calls[:dropped] if line.startswith("pread64(")) + 1
@@ -378,7 +383,7 @@ class ReadBack(Folder):
                     result = subprocess.run(
                         ["strace", "-qq", "-o", "/dev/null", "-e",
                          f"inject=pread64:{fault}:when={call}", PROGRAM, *map(str, command)],
-                        capture_output=True, text=True, timeout=60)
+                        capture_output=True, text=True, timeout=60, env=self.UNDER_STRACE)
                     self.assertEqual((result.returncode, result.stdout), (1, ""))
                     prefix = f"Saving {path} failed: {said} The file it replaced is kept as {KEPT}/"
                     self.assertTrue(result.stderr.startswith(prefix), result.stderr)
