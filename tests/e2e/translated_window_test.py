@@ -8,6 +8,8 @@ import subprocess
 import tempfile
 import unittest
 
+from gi.repository import Atspi
+
 import kestro_driver as kd
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -56,6 +58,19 @@ class TranslatedWindow(unittest.TestCase):
         finally:
             tool.close()
 
+    def sliders_read_in(self, language, title):
+        """{slider's name: the position a reader says} on the Advanced page at start-up."""
+        tool = kd.Tool(self.folder, env={"LANGUAGE": language}, title=title)
+        try:
+            t = gettext.translation("kestro-config", CATALOGS, [language]).gettext
+            tool.select_tab(t("Advanced Settings"))
+            sliders = kd.wait_for(lambda: kd.find_all(
+                tool._frame(), lambda n: n.getRoleName() == "slider" and kd.showing(n)),
+                f"the sliders in {language}")
+            return {n.name: Atspi.Value.get_text(n) for n in sliders}
+        finally:
+            tool.close()
+
     def test_english_reads_as_it_always_has(self):
         self.assertEqual(self.read_in("en", kd.TITLE), (
             TABS, ["Status", "Settings", "Now", *BUTTONS, *EDIT_BUTTONS], ["Language"], "English",
@@ -74,6 +89,21 @@ class TranslatedWindow(unittest.TestCase):
                     [t("Language")], "English", t("Please Plug KESTRO-HD Device!")))
                 # A translation that fell back to English would pass the comparison above.
                 self.assertNotEqual(reading[0], TABS)
+
+    def test_a_slider_position_is_said_as_its_label_shows_it(self):
+        """The positions whose words agree with their slider (Contrast against Sharpness) or name
+        a colour are said from the same context's entry as their labels show."""
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                catalog = gettext.translation("kestro-config", CATALOGS, [language])
+                t, pt = catalog.gettext, catalog.pgettext
+                version = kd.TITLE.rpartition(" V")[2]
+                said = self.sliders_read_in(
+                    language, t("KESTRO-HD Configuration Tool V%s") % version)
+                self.assertEqual(said, {
+                    t("Sharpness"): t("Normal"), t("Exposure"): "0",
+                    t("Contrast"): pt("contrast", "Normal"), t("Saturation"): t("Normal"),
+                    t("Color Option"): pt("color", "Normal"), t("White Balance"): t("Auto")})
 
 
 if __name__ == "__main__":

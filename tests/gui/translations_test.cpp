@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
@@ -11,6 +13,7 @@
 
 #include "app/setting_keys.h"
 #include "app/transfer_image.h"
+#include "gui/controls/control_ids.h"
 #include "gui/language/texts_from_below.h"
 #include "gui/language/translation_source.h"
 #include "gui/language/translations.h"
@@ -114,38 +117,81 @@ TEST_P(Translations, TextsFromBelowAreShownInTheUsersLanguage) {
   }
 }
 
+// The words a control shows for each of its choices, in the order of `key.names` for a list or
+// a slider: a button's label, a list's items, the labels beside a slider's ticks.
+std::vector<wxString> shownChoices(ShownMainDialog& main, const SettingKey& key) {
+  using namespace gui::advanced_page_ids;
+  wxWindow& page = main.pageControls(static_cast<int>(key.page));
+  std::vector<wxString> shown;
+  if (key.kind == KeyKind::optionGroup) {
+    for (const CodeButton& button : key.group->buttons) {
+      shown.push_back(page.FindWindow(button.controlId)->GetLabel());
+    }
+  } else if (key.kind == KeyKind::list) {
+    wxChoice* list = nullptr;  // a page has one list at most
+    for (wxWindow* child : page.GetChildren()) {
+      list = list != nullptr ? list : dynamic_cast<wxChoice*>(child);
+    }
+    EXPECT_NE(list, nullptr) << key.name;
+    for (unsigned int item = 0; item < list->GetCount(); ++item) {
+      shown.push_back(list->GetString(item));
+    }
+  } else if (key.kind == KeyKind::slider) {
+    const std::array sliderIds{sharpnessSlider, whiteBalanceSlider, colorOptionSlider,
+                               exposureSlider,  saturationSlider,   contrastSlider};
+    auto* slider = page.FindWindow(sliderIds.at(static_cast<std::size_t>(key.slider)));
+    for (const wxSizerItem* label :
+         slider->GetContainingSizer()->GetItem(1)->GetSizer()->GetChildren()) {
+      shown.push_back(label->GetWindow()->GetLabel());
+    }
+  }
+  return shown;
+}
+
 // A sentence that names a value (the review, the information bar, a change's description) names
 // it by the word its control shows, context included ("Low" on a quality button agrees with
-// "quality"); a code no choice stands for and the clock are said in words, not "#9" or ISO.
+// "quality", "OFF" among times is not a switch's, Contrast's positions agree with "contrast"); a
+// code no choice stands for and the clock are said in words, not "#9" or ISO.
 TEST_P(Translations, ValuesAreNamedByTheWordsTheirControlsShow) {
   const InLanguage language(GetParam());
   ShownMainDialog main;
   for (const SettingKey& key : settingKeys()) {
-    if (key.kind != KeyKind::optionGroup) {
+    if (key.kind == KeyKind::clock) {
       continue;
     }
-    wxWindow& page = main.pageControls(static_cast<int>(key.page));
-    for (const CodeButton& button : key.group->buttons) {
-      wxWindow* control = page.FindWindow(button.controlId);
-      ASSERT_NE(control, nullptr) << key.name;
-      EXPECT_EQ(gui::valueInWords(key, button.label), control->GetLabel())
-          << key.name << ": " << button.label;
+    std::vector<wxString> named;
+    if (key.kind == KeyKind::optionGroup) {
+      for (const CodeButton& button : key.group->buttons) {
+        named.push_back(gui::valueInWords(key, button.label));
+      }
+    } else {
+      for (const std::string_view name : key.names) {
+        named.push_back(gui::valueInWords(key, name));
+      }
     }
+    EXPECT_EQ(named, shownChoices(main, key)) << key.name;
   }
-  const SettingKey& timeLapse = *findKey("video1080.time_lapse");
-  EXPECT_EQ(gui::valueInWords(timeLapse, "OFF"), wxGetTranslation("OFF"));
   const wxString code = gui::valueInWords(*findKey("photo.photo_quality"), "#9");
   EXPECT_EQ(code.Find('#'), wxNOT_FOUND);
   EXPECT_NE(code.Find('9'), wxNOT_FOUND);
   const wxString clock = gui::valueInWords(*findKey("general.clock"), "2026-12-17T09:41:05");
   EXPECT_EQ(clock.Find("2026-12-17T"), wxNOT_FOUND) << clock;
   EXPECT_NE(clock.Find("2026"), wxNOT_FOUND) << clock;
+  const auto words = [](const char* key, std::string_view value) {
+    return gui::valueInWords(*findKey(key), value);
+  };
   if (GetParam() == "en") {
-    EXPECT_EQ(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), "Low");
+    EXPECT_EQ(words("photo.photo_quality", "Low"), "Low");
   } else if (GetParam() == "es" || GetParam() == "it" || GetParam() == "pt" ||
              GetParam() == "pt_BR" || GetParam() == "ru" || GetParam() == "fr") {
-    // Quality is feminine (neuter in Russian): its "Low" is not the slider's.
-    EXPECT_NE(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), wxGetTranslation("Low"));
+    // Quality is feminine (neuter in Russian), contrast masculine, sharpness feminine: each
+    // "Low" and "High" agrees with its own word.
+    EXPECT_NE(words("photo.photo_quality", "Low"), words("advanced.contrast", "Low"));
+    EXPECT_NE(words("advanced.contrast", "High"), words("advanced.sharpness", "High"));
+  }
+  if (GetParam() != "en" && GetParam() != "ja") {
+    // "OFF" among times says that no time is used, not a switch's state.
+    EXPECT_NE(words("photo.self_timer", "OFF"), words("photo.photo_stamp", "OFF"));
   }
 }
 

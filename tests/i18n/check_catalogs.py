@@ -16,7 +16,9 @@ import sys
 import tempfile
 
 # Texts whose English serves places of other room or grammar: each place has its own entry.
-CONTEXTS = {("quality", "Super"), ("quality", "Normal"), ("quality", "Low")}
+CONTEXTS = {("quality", "Super"), ("quality", "Normal"), ("quality", "Low"), ("times", "OFF"),
+            ("color", "Normal")} | {("contrast", level)
+                                    for level in ("High", "Higher", "Normal", "Lower", "Low")}
 
 
 def run(*command):

@@ -307,17 +307,28 @@ class WithCamera(WineProgram):
 
 
 class Languages(unittest.TestCase):
-    """The program in German and in Japanese, the language chosen the Windows way: wine gives a
-    program the display language of the Unix locale it starts in. The locales are compiled into
-    a folder of the test's own (LOCPATH), so that the machine needs none installed."""
+    """The program in German, Japanese, Brazilian and European Portuguese, the language chosen the
+    Windows way: wine gives a program the display language of the Unix locale it starts in. The
+    locales are compiled into a folder of the test's own (LOCPATH), so that the machine needs none
+    installed. Each reads its own catalogue: pt_PT gets the European one, whose status line differs
+    from the Brazilian, and the Photo page's words in a context (Low for quality, OFF among the
+    Self Timer's times) come from their own entries."""
 
+    PHOTO_TAB = 3
+    QUALITY_LOW, SELF_TIMER_OFF = 3024, 3029
     LANGUAGES = {
         "de_DE.UTF-8": ("KESTRO-HD-Konfigurationsprogramm V1.46",
                         ["Allgemein", "Video 1080P", "Video 720P", "Foto", "Erweitert"],
-                        "Bitte KESTRO-HD-Kamera anschließen!"),
+                        "Bitte KESTRO-HD-Kamera anschließen!", ("Niedrig", "Aus")),
         "ja_JP.UTF-8": ("KESTRO-HD 設定ツール V1.46",
                         ["一般", "1080P 動画", "720P 動画", "写真", "詳細"],
-                        "KESTRO-HD カメラを接続してください！"),
+                        "KESTRO-HD カメラを接続してください！", ("低", "オフ")),
+        "pt_BR.UTF-8": ("Ferramenta de configuração KESTRO-HD V1.46",
+                        ["Geral", "Vídeo 1080P", "Vídeo 720P", "Foto", "Avançado"],
+                        "Conecte a câmera KESTRO-HD!", ("Baixa", "Desligado")),
+        "pt_PT.UTF-8": ("Ferramenta de configuração KESTRO-HD V1.46",
+                        ["Geral", "Vídeo 1080P", "Vídeo 720P", "Foto", "Avançado"],
+                        "Ligue a câmara KESTRO-HD!", ("Baixa", "Desligado")),
     }
 
     @classmethod
@@ -332,7 +343,7 @@ class Languages(unittest.TestCase):
         subprocess.run(["rm", "-rf", cls.locales], check=False)
 
     def test_the_window_speaks_the_users_language(self):
-        for name, (title, tabs, status) in self.LANGUAGES.items():
+        for name, (title, tabs, status, photo) in self.LANGUAGES.items():
             with self.subTest(locale=name):
                 env = {**os.environ, "LOCPATH": self.locales, "LC_ALL": name, "LANG": name}
                 process = subprocess.Popen([WINE_RUN, PROGRAM], env=env,
@@ -342,11 +353,20 @@ class Languages(unittest.TestCase):
                                     f"no window titled {title!r}")
                     screen = Screen()
                     window = screen.window(title)
-                    self.assertEqual([t["text"] for t in screen.tabs if t["window"] == window],
-                                     tabs)
+                    shown = [t for t in screen.tabs if t["window"] == window]
+                    self.assertEqual([t["text"] for t in shown], tabs)
                     self.assertEqual(screen.control(title, "Edit", ident=1001)["text"], status)
                     time.sleep(0.5)
-                    screenshot(f"language-{name.split('_')[0]}")
+                    screenshot(f"language-{name.split('.')[0]}")
+                    click(shown[self.PHOTO_TAB]["x"], shown[self.PHOTO_TAB]["y"])
+
+                    def photo_words():
+                        screen = Screen()
+                        words = [screen.control(title, ident=ident)
+                                 for ident in (self.QUALITY_LOW, self.SELF_TIMER_OFF)]
+                        return None if None in words else tuple(w["text"] for w in words)
+                    self.assertEqual(wait_for(photo_words, 20), photo)
+                    screenshot(f"language-{name.split('.')[0]}-photo")
                 finally:
                     process.terminate()
                     process.wait(10)

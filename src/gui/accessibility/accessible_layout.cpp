@@ -9,7 +9,6 @@
 #include <wx/translation.h>
 
 #include <array>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +16,7 @@
 #include "gui/accessibility/reading_order.h"
 #include "gui/controls/control_by_id.h"
 #include "gui/controls/control_ids.h"
-#include "gui/language/translations.h"
+#include "gui/language/label_contexts.h"
 #include "pages/advanced_sliders.h"
 
 namespace kestro::gui {
@@ -35,25 +34,25 @@ struct NamedControl {
   int id;
   const char* name;
   Reads reads;
-  std::span<const std::string_view> positionTexts = {};  // top position first
+  AdvancedSlider slider = {};  // which slider, for Reads::positionTexts
 };
 
 // Controls whose own texts do not say what they are. Radio buttons are not here: their texts and
 // their boxes say it (describeRadioGroups).
 // clang-format off
 const std::array<NamedControl, 11> namedControls{{
-    // layout         id                                     name              reads as              position texts
+    // layout         id                                     name              reads as              slider
     {"main_dialog",   main_dialog_ids::tabControl,           wxTRANSLATE("Settings"),       Reads::name},
     {"main_dialog",   main_dialog_ids::statusLine,           wxTRANSLATE("Status"),         Reads::liveStatus},
     {"main_dialog",   main_dialog_ids::logo,                 wxTRANSLATE("KESTRO-HD logo"), Reads::name},
     {"general_page",  general_page_ids::datePicker,          wxTRANSLATE("Date"),           Reads::nameWithParts},
     {"general_page",  general_page_ids::timePicker,          wxTRANSLATE("Time"),           Reads::nameWithParts},
-    {"advanced_page", advanced_page_ids::sharpnessSlider,    wxTRANSLATE("Sharpness"),      Reads::positionTexts, sliderRow(AdvancedSlider::sharpness).positionLabels},
-    {"advanced_page", advanced_page_ids::exposureSlider,     wxTRANSLATE("Exposure"),       Reads::positionTexts, sliderRow(AdvancedSlider::exposure).positionLabels},
-    {"advanced_page", advanced_page_ids::contrastSlider,     wxTRANSLATE("Contrast"),       Reads::positionTexts, sliderRow(AdvancedSlider::contrast).positionLabels},
-    {"advanced_page", advanced_page_ids::saturationSlider,   wxTRANSLATE("Saturation"),     Reads::positionTexts, sliderRow(AdvancedSlider::saturation).positionLabels},
-    {"advanced_page", advanced_page_ids::colorOptionSlider,  wxTRANSLATE("Color Option"),   Reads::positionTexts, sliderRow(AdvancedSlider::colorOption).positionLabels},
-    {"advanced_page", advanced_page_ids::whiteBalanceSlider, wxTRANSLATE("White Balance"),  Reads::positionTexts, sliderRow(AdvancedSlider::whiteBalance).positionLabels},
+    {"advanced_page", advanced_page_ids::sharpnessSlider,    wxTRANSLATE("Sharpness"),      Reads::positionTexts, AdvancedSlider::sharpness},
+    {"advanced_page", advanced_page_ids::exposureSlider,     wxTRANSLATE("Exposure"),       Reads::positionTexts, AdvancedSlider::exposure},
+    {"advanced_page", advanced_page_ids::contrastSlider,     wxTRANSLATE("Contrast"),       Reads::positionTexts, AdvancedSlider::contrast},
+    {"advanced_page", advanced_page_ids::saturationSlider,   wxTRANSLATE("Saturation"),     Reads::positionTexts, AdvancedSlider::saturation},
+    {"advanced_page", advanced_page_ids::colorOptionSlider,  wxTRANSLATE("Color Option"),   Reads::positionTexts, AdvancedSlider::colorOption},
+    {"advanced_page", advanced_page_ids::whiteBalanceSlider, wxTRANSLATE("White Balance"),  Reads::positionTexts, AdvancedSlider::whiteBalance},
 }};
 // clang-format on
 
@@ -92,8 +91,8 @@ void describe(wxWindow& root, const NamedControl& named) {
       return;
     case Reads::positionTexts: {
       std::vector<wxString> texts;
-      for (const std::string_view text : named.positionTexts) {
-        texts.push_back(translated(text));
+      for (const std::string_view text : sliderRow(named.slider).positionLabels) {
+        texts.push_back(positionText(named.slider, text));
       }
       setSliderTexts(controlById<wxSlider>(root, named.id), name, texts);
       return;

@@ -1,14 +1,14 @@
 #include "gui/controls/list_control_wx.h"
 
 #include "gui/controls/control_by_id.h"
-#include "gui/language/translations.h"
+#include "gui/language/label_contexts.h"
 
 namespace kestro::gui {
 
 void WxListControl::addItem(std::string_view text) {
   items_.emplace_back(text);
   if (choice_ != nullptr) {
-    choice_->Append(translated(text));
+    choice_->Append(listItemText(text));
   }
 }
 
@@ -38,7 +38,7 @@ int WxListControl::selectedIndex() const {
 void WxListControl::attach(wxWindow& controls) {
   choice_ = &controlById<wxChoice>(controls, controlId_);
   for (const std::string& item : items_) {
-    choice_->Append(translated(item));
+    choice_->Append(listItemText(item));
   }
   choice_->SetSelection(keptSelection_);
 }

@@ -46,6 +46,12 @@ wxString valueInWords(const SettingKey& key, std::string_view value) {
       return labelText(button->controlId, value);
     }
   }
+  if (key.kind == KeyKind::slider) {
+    return positionText(key.slider, value);
+  }
+  if (key.kind == KeyKind::list) {
+    return listItemText(value);
+  }
   return wxGetTranslation(fromUtf8(value));
 }
 

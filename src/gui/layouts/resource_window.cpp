@@ -26,7 +26,7 @@ ResourcePanel::ResourcePanel(wxWindow* parent, const char* resourceName, Readers
   if (!wxXmlResource::Get()->LoadPanel(this, parent, resourceName)) {
     missingLayout(resourceName);
   }
-  useLabelContexts(*this);
+  useLabelContexts(*this, resourceName);
   // Laid out at once, so that the reading order and the descriptions below see the controls
   // where they stand; the page keeps its controls top left, whatever room its tab gives it later.
   finishPageLayout(*this);
