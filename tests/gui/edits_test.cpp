@@ -389,6 +389,23 @@ bool cameraPresent() {
   return detectCamera(*systemDeviceEnumeration(), quiet, cameraPid, cameraVid);
 }
 
+// The settings of a freshly started window, as a file holds them.
+SettingsImage startUpImage() {
+  SettingsImage image;
+  image.reset();
+  MemoryPages fresh;
+  collectImage(image, fresh.pages);
+  return image;
+}
+
+// Writes `image` into `folder` under `name` and opens it in the window, as a dropped file.
+void openImage(ShownMainDialog& main, const TempFolder& folder, const SettingsImage& image,
+               const char* name = "odd.bin") {
+  const auto bytes = image.fileBytes();
+  writeBytes(folder / name, {bytes.begin(), bytes.end()});
+  main.dialog().openFile(folder / name);
+}
+
 // The information bar after a Load names exactly the settings `kestro-settings show` marks as
 // written back otherwise, with the same values, and what Generate would write is what it
 // writes today. These need the camera, simulated (tests/gui/CMakeLists.txt).
@@ -408,17 +425,12 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
   };
   TempFolder folder;
   ShownMainDialog main;
-  SettingsImage start;
-  start.reset();
-  MemoryPages fresh;
-  collectImage(start, fresh.pages);
+  const SettingsImage start = startUpImage();
   for (const OddFile& odd : files) {
     SettingsImage loaded = start;
     loaded.body().set(odd.field, odd.code);
-    const auto bytes = loaded.fileBytes();
-    writeBytes(folder / "odd.bin", {bytes.begin(), bytes.end()});
     ModalAnswers answers;
-    main.dialog().openFile(folder / "odd.bin");
+    openImage(main, folder, loaded);
     pump();
     EXPECT_TRUE(answers.messages.empty());
     const SettingsImage written = generateAsWindow(loaded, {}, 0);
@@ -441,9 +453,7 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
     EXPECT_EQ(main.dialog().edits().editCount(), 0);
   }
   // A file the window shows whole hides the bar.
-  const auto bytes = start.fileBytes();
-  writeBytes(folder / "plain.bin", {bytes.begin(), bytes.end()});
-  main.dialog().openFile(folder / "plain.bin");
+  openImage(main, folder, start, "plain.bin");
   pump();
   EXPECT_FALSE(main.dialog().notice().isShown());
 }
@@ -497,16 +507,11 @@ TEST_P(EditsWithCameraInLanguage, TheBarAndTheReviewNameValuesInTheUsersWords) {
   const InLanguage language(GetParam());
   TempFolder folder;
   ShownMainDialog main;
-  SettingsImage loaded;
-  loaded.reset();
-  MemoryPages fresh;
-  collectImage(loaded, fresh.pages);
+  SettingsImage loaded = startUpImage();
   loaded.body().set(Field::video1080Audio, 5);
   loaded.body().set(Field::photoQuality, 0);
-  const auto bytes = loaded.fileBytes();
-  writeBytes(folder / "odd.bin", {bytes.begin(), bytes.end()});
   ModalAnswers answers;
-  main.dialog().openFile(folder / "odd.bin");
+  openImage(main, folder, loaded);
   pump();
   ASSERT_TRUE(answers.messages.empty());
   // Low quality, an adjective that agrees with quality, and the sharpness one step up.
@@ -557,15 +562,10 @@ TEST(EditsWithCamera, Screenshots) {
   };
   TempFolder files;
   ShownMainDialog main;
-  SettingsImage odd;
-  odd.reset();
-  MemoryPages fresh;
-  collectImage(odd, fresh.pages);
+  SettingsImage odd = startUpImage();
   odd.body().set(Field::autoPowerOff, 5);
   odd.body().set(Field::language, 12);
-  const auto bytes = odd.fileBytes();
-  writeBytes(files / "odd.bin", {bytes.begin(), bytes.end()});
-  main.dialog().openFile(files / "odd.bin");
+  openImage(main, files, odd);
   shoot(main.dialog(), "bar");
   clickOn(radio(main.general(), 1085));
   clickOn(radio(main.general(), 1040));
