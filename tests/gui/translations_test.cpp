@@ -140,6 +140,17 @@ TEST_P(Translations, ValuesAreNamedByTheWordsTheirControlsShow) {
   const wxString clock = gui::valueInWords(*findKey("general.clock"), "2026-12-17T09:41:05");
   EXPECT_EQ(clock.Find("2026-12-17T"), wxNOT_FOUND) << clock;
   EXPECT_NE(clock.Find("2026"), wxNOT_FOUND) << clock;
+  // A clock the camera cannot hold is said to be no date, in the language, with the file's
+  // numbers kept; so is one past the pickers' years.
+  const wxString noDate = "No valid date (the file holds %s)";
+  if (GetParam() != "en") {
+    EXPECT_NE(wxGetTranslation(noDate), noDate);
+  }
+  for (const char* odd : {"-2147483648--2147483648--2147483648T-2147483648:-2147483648:-2147483648",
+                          "2051-01-01T00:00:00", "2026-13-01T00:00:00"}) {
+    EXPECT_EQ(gui::valueInWords(*findKey("general.clock"), odd),
+              wxString::Format(wxGetTranslation(noDate), odd));
+  }
   if (GetParam() == "en") {
     EXPECT_EQ(gui::valueInWords(*findKey("photo.photo_quality"), "Low"), "Low");
   } else if (GetParam() == "es" || GetParam() == "it" || GetParam() == "pt" ||
