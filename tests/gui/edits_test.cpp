@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -456,6 +457,40 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
   openImage(main, folder, start, "plain.bin");
   pump();
   EXPECT_FALSE(main.dialog().notice().isShown());
+}
+
+// Whether GTK would show `window`'s tooltip when the pointer rests on it.
+bool offersTooltip(wxWindow& window) {
+  return window.GetToolTip() != nullptr &&
+         gtk_widget_get_has_tooltip(window.GetConnectWidget()) == TRUE;
+}
+
+// When the bar pushes the page down under a pointer that stays where it is, the control that
+// comes under it offers no tooltip, which would stand over the controls below (Load and
+// Generate); the pointer's first move gives every tooltip back.
+TEST(EditsWithCamera, TooltipsWaitForThePointerToMoveAfterTheBarPushesThePageDown) {
+  if (!cameraPresent()) {
+    GTEST_SKIP() << "no camera, not even a simulated one";
+  }
+  TempFolder folder;
+  ShownMainDialog main;
+  wxWindow& now = *main.general().FindWindow(3041);
+  wxWindow& revert = *main.dialog().FindWindow(ids::revertButton);
+  wxUIActionSimulator pointer;
+  const wxPoint resting = now.GetScreenRect().GetBottomLeft() + wxPoint(4, 2);
+  pointer.MouseMove(resting);
+  pump();
+  ASSERT_TRUE(pumpUntil([&now] { return offersTooltip(now); }));
+  SettingsImage odd = startUpImage();
+  odd.body().set(Field::autoPowerOff, 5);
+  ModalAnswers answers;
+  openImage(main, folder, odd);
+  pump(std::chrono::milliseconds(300));
+  ASSERT_TRUE(main.dialog().notice().isShown());
+  EXPECT_FALSE(offersTooltip(now));
+  EXPECT_FALSE(offersTooltip(revert));
+  pointer.MouseMove(resting + wxPoint(3, 1));
+  EXPECT_TRUE(pumpUntil([&] { return offersTooltip(now) && offersTooltip(revert); }));
 }
 
 // Every word the pages show for a value in English that the language writes otherwise.
