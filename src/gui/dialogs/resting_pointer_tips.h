@@ -20,7 +20,6 @@ class RestingPointerTips : public wxEventFilter {
 
   // The layout has just moved things: holds the tooltips until the pointer leaves where it is.
   void hold();
-  bool held() const { return held_; }
 
   int FilterEvent(wxEvent& event) override;
 

@@ -6,6 +6,8 @@ namespace kestro::gui {
 
 // Windows shows tooltips through tooltip controls that all follow one switch; turned off, the
 // one shown goes too.
-void holdTooltips(wxWindow&, bool held) { wxToolTip::Enable(!held); }
+void holdTooltips(wxWindow&, bool held) {
+  wxToolTip::Enable(!held);
+}
 
 }  // namespace kestro::gui
