@@ -35,6 +35,7 @@
 #include "gui/dialogs/setting_titles.h"
 #include "gui/language/value_words.h"
 #include "gui_test_support.h"
+#include "support/sample_image.h"
 #include "support/temp_folder.h"
 
 namespace kestro::test {
@@ -388,15 +389,6 @@ bool cameraPresent() {
     void showMessage(std::string_view) override {}
   } quiet;
   return detectCamera(*systemDeviceEnumeration(), quiet, cameraPid, cameraVid);
-}
-
-// The settings of a freshly started window, as a file holds them.
-SettingsImage startUpImage() {
-  SettingsImage image;
-  image.reset();
-  MemoryPages fresh;
-  collectImage(image, fresh.pages);
-  return image;
 }
 
 // Writes `image` into `folder` under `name` and opens it in the window, as a dropped file.
