@@ -78,10 +78,11 @@ void addRadioGroup(GtkWidget* column, GtkSizeGroup* choiceWidth, const DialogUni
   gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(start), TRUE);
 }
 
-// One column of frames on the page, spaced as the page's sizers space them.
+// One column of frames on the page, spaced as the page's sizers space them, growing with the page
+// as the page's grid lets its columns grow.
 GtkWidget* pageColumn(GtkWidget* page, const DialogUnits& units) {
   GtkWidget* column = gtk_box_new(GTK_ORIENTATION_VERTICAL, units.y(4));
-  gtk_box_pack_start(GTK_BOX(page), column, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(page), column, TRUE, TRUE, 0);
   return column;
 }
 

@@ -10,18 +10,10 @@
 #include "app/setting_values.h"
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
+#include "support/sample_image.h"
 
 namespace kestro {
 namespace {
-
-// What a freshly started window writes: every value one the window shows.
-SettingsImage startUpImage() {
-  SettingsImage image;
-  image.reset();
-  MemoryPages window;
-  collectImage(image, window.pages);
-  return image;
-}
 
 std::vector<std::string> namesOf(const std::vector<UnshownValue>& values) {
   std::vector<std::string> names;
@@ -53,7 +45,7 @@ TEST(SettingChanges, UnshownValuesAreExactlyTheOnesGenerateWritesOtherwise) {
       {Field::clockMonth, 13, "general.clock", ""},
       {Field::clockYear, 2051, "general.clock", ""},
   };
-  const SettingsImage shown = startUpImage();
+  const SettingsImage shown = test::startUpImage();
   EXPECT_TRUE(unshownValues(shown, generateAsWindow(shown, {}, 0)).empty());
   for (const auto& c : cases) {
     SettingsImage loaded = shown;
@@ -75,7 +67,7 @@ TEST(SettingChanges, UnshownValuesAreExactlyTheOnesGenerateWritesOtherwise) {
 }
 
 TEST(SettingChanges, DifferencesListEditsAndFlagTheValuesNoControlShows) {
-  SettingsImage loaded = startUpImage();
+  SettingsImage loaded = test::startUpImage();
   loaded.body().set(Field::autoPowerOff, 5);
   const std::vector<Change> edits{
       parseChange("photo.self_timer", "10s").change.value(),

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,6 +35,7 @@
 #include "gui/dialogs/setting_titles.h"
 #include "gui/language/value_words.h"
 #include "gui_test_support.h"
+#include "support/sample_image.h"
 #include "support/temp_folder.h"
 
 namespace kestro::test {
@@ -389,6 +391,14 @@ bool cameraPresent() {
   return detectCamera(*systemDeviceEnumeration(), quiet, cameraPid, cameraVid);
 }
 
+// Writes `image` into `folder` under `name` and opens it in the window, as a dropped file.
+void openImage(ShownMainDialog& main, const TempFolder& folder, const SettingsImage& image,
+               const char* name = "odd.bin") {
+  const auto bytes = image.fileBytes();
+  writeBytes(folder / name, {bytes.begin(), bytes.end()});
+  main.dialog().openFile(folder / name);
+}
+
 // The information bar after a Load names exactly the settings `kestro-settings show` marks as
 // written back otherwise, with the same values, and what Generate would write is what it
 // writes today. These need the camera, simulated (tests/gui/CMakeLists.txt).
@@ -408,17 +418,12 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
   };
   TempFolder folder;
   ShownMainDialog main;
-  SettingsImage start;
-  start.reset();
-  MemoryPages fresh;
-  collectImage(start, fresh.pages);
+  const SettingsImage start = startUpImage();
   for (const OddFile& odd : files) {
     SettingsImage loaded = start;
     loaded.body().set(odd.field, odd.code);
-    const auto bytes = loaded.fileBytes();
-    writeBytes(folder / "odd.bin", {bytes.begin(), bytes.end()});
     ModalAnswers answers;
-    main.dialog().openFile(folder / "odd.bin");
+    openImage(main, folder, loaded);
     pump();
     EXPECT_TRUE(answers.messages.empty());
     const SettingsImage written = generateAsWindow(loaded, {}, 0);
@@ -441,11 +446,43 @@ TEST(EditsWithCamera, TheBarNamesEveryValueTheWindowCannotShow) {
     EXPECT_EQ(main.dialog().edits().editCount(), 0);
   }
   // A file the window shows whole hides the bar.
-  const auto bytes = start.fileBytes();
-  writeBytes(folder / "plain.bin", {bytes.begin(), bytes.end()});
-  main.dialog().openFile(folder / "plain.bin");
+  openImage(main, folder, start, "plain.bin");
   pump();
   EXPECT_FALSE(main.dialog().notice().isShown());
+}
+
+// Whether GTK would show `window`'s tooltip when the pointer rests on it.
+bool offersTooltip(wxWindow& window) {
+  return window.GetToolTip() != nullptr &&
+         gtk_widget_get_has_tooltip(window.GetConnectWidget()) == TRUE;
+}
+
+// When the bar pushes the page down under a pointer that stays where it is, the control that
+// comes under it offers no tooltip, which would stand over the controls below (Load and
+// Generate); the pointer's first move gives every tooltip back.
+TEST(EditsWithCamera, TooltipsWaitForThePointerToMoveAfterTheBarPushesThePageDown) {
+  if (!cameraPresent()) {
+    GTEST_SKIP() << "no camera, not even a simulated one";
+  }
+  TempFolder folder;
+  ShownMainDialog main;
+  wxWindow& now = *main.general().FindWindow(3041);
+  wxWindow& revert = *main.dialog().FindWindow(ids::revertButton);
+  wxUIActionSimulator pointer;
+  const wxPoint resting = now.GetScreenRect().GetBottomLeft() + wxPoint(4, 2);
+  pointer.MouseMove(resting);
+  pump();
+  ASSERT_TRUE(pumpUntil([&now] { return offersTooltip(now); }));
+  SettingsImage odd = startUpImage();
+  odd.body().set(Field::autoPowerOff, 5);
+  ModalAnswers answers;
+  openImage(main, folder, odd);
+  pump(std::chrono::milliseconds(300));
+  ASSERT_TRUE(main.dialog().notice().isShown());
+  EXPECT_FALSE(offersTooltip(now));
+  EXPECT_FALSE(offersTooltip(revert));
+  pointer.MouseMove(resting + wxPoint(3, 1));
+  EXPECT_TRUE(pumpUntil([&] { return offersTooltip(now) && offersTooltip(revert); }));
 }
 
 // Every word the pages show for a value in English that the language writes otherwise.
@@ -497,16 +534,11 @@ TEST_P(EditsWithCameraInLanguage, TheBarAndTheReviewNameValuesInTheUsersWords) {
   const InLanguage language(GetParam());
   TempFolder folder;
   ShownMainDialog main;
-  SettingsImage loaded;
-  loaded.reset();
-  MemoryPages fresh;
-  collectImage(loaded, fresh.pages);
+  SettingsImage loaded = startUpImage();
   loaded.body().set(Field::video1080Audio, 5);
   loaded.body().set(Field::photoQuality, 0);
-  const auto bytes = loaded.fileBytes();
-  writeBytes(folder / "odd.bin", {bytes.begin(), bytes.end()});
   ModalAnswers answers;
-  main.dialog().openFile(folder / "odd.bin");
+  openImage(main, folder, loaded);
   pump();
   ASSERT_TRUE(answers.messages.empty());
   // Low quality, an adjective that agrees with quality, and the sharpness one step up.
@@ -557,15 +589,10 @@ TEST(EditsWithCamera, Screenshots) {
   };
   TempFolder files;
   ShownMainDialog main;
-  SettingsImage odd;
-  odd.reset();
-  MemoryPages fresh;
-  collectImage(odd, fresh.pages);
+  SettingsImage odd = startUpImage();
   odd.body().set(Field::autoPowerOff, 5);
   odd.body().set(Field::language, 12);
-  const auto bytes = odd.fileBytes();
-  writeBytes(files / "odd.bin", {bytes.begin(), bytes.end()});
-  main.dialog().openFile(files / "odd.bin");
+  openImage(main, files, odd);
   shoot(main.dialog(), "bar");
   clickOn(radio(main.general(), 1085));
   clickOn(radio(main.general(), 1040));

@@ -180,6 +180,17 @@ TEST_P(Translations, ValuesAreNamedByTheWordsTheirControlsShow) {
   const auto words = [](const char* key, std::string_view value) {
     return gui::valueInWords(*findKey(key), value);
   };
+  // A clock the camera cannot hold is said to be no date, in the language, with the file's
+  // numbers kept; so is one past the pickers' years.
+  const wxString noDate = "No valid date (the file holds %s)";
+  if (GetParam() != "en") {
+    EXPECT_NE(wxGetTranslation(noDate), noDate);
+  }
+  for (const char* odd : {"-2147483648--2147483648--2147483648T-2147483648:-2147483648:-2147483648",
+                          "2051-01-01T00:00:00", "2026-13-01T00:00:00"}) {
+    EXPECT_EQ(gui::valueInWords(*findKey("general.clock"), odd),
+              wxString::Format(wxGetTranslation(noDate), odd));
+  }
   if (GetParam() == "en") {
     EXPECT_EQ(words("photo.photo_quality", "Low"), "Low");
   } else if (GetParam() == "es" || GetParam() == "it" || GetParam() == "pt" ||

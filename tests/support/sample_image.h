@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/memory_pages.h"
+#include "app/transfer_image.h"
 #include "settings/camera_clock.h"
 #include "settings/settings_image.h"
 
@@ -28,6 +30,15 @@ inline SettingsImage sampleImage(std::uint8_t step, std::uint8_t start, std::int
   body.set(Field::clockHour, clock.hour);
   body.set(Field::clockMinute, clock.minute);
   body.set(Field::clockSecond, clock.second);
+  return image;
+}
+
+// What a freshly started window writes: every value one the window shows.
+inline SettingsImage startUpImage() {
+  SettingsImage image;
+  image.reset();
+  MemoryPages window;
+  collectImage(image, window.pages);
   return image;
 }
 

@@ -129,6 +129,9 @@ void MainDialog::fitWindow() {
   const wxSize smallest = FromDIP(wxSize(320, 160));
   const WindowFit fit = fitted_ == GetSize() ? WindowFit::snug : WindowFit::grow;
   fitted_ = fitToScreen(*this, pageArea_, smallest, fit);
+  if (IsShown()) {
+    restingPointerTips_.hold();
+  }
 }
 
 void MainDialog::agreeWithIndicator() {

@@ -20,6 +20,7 @@
 #include "gui/dialogs/camera_indicator.h"
 #include "gui/dialogs/edit_tracking.h"
 #include "gui/dialogs/notice_bar.h"
+#include "gui/dialogs/resting_pointer_tips.h"
 #include "gui/layouts/resource_window.h"
 #include "gui/pages/advanced_page.h"
 #include "gui/pages/general_page.h"
@@ -114,6 +115,8 @@ class MainDialog : public ResourceDialog {
   std::optional<EditTracking> edits_;
   // The size the window was last fitted to; a window still at it shrinks back when the bar goes.
   wxSize fitted_;
+  // Each refit of a shown window moves its controls; none shows a tooltip until the pointer moves.
+  RestingPointerTips restingPointerTips_{*this};
 };
 
 }  // namespace kestro::gui

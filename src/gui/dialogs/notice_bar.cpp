@@ -161,6 +161,11 @@ bool NoticeBar::wrap() {
   // At most three lines show; a longer text scrolls in its place.
   constexpr size_t shownLines = 3;
   const wxArrayString all = wxSplit(lines, '\n', '\0');
+  // Windows gives a multi-line text its scroll bar for good, squeezed to an arrow beside a line
+  // or two; it has one only while there is more to see.
+  const long style = text_->GetWindowStyleFlag();
+  text_->SetWindowStyleFlag(all.size() > shownLines ? style & ~wxTE_NO_VSCROLL
+                                                    : style | wxTE_NO_VSCROLL);
   wxString shown;
   for (size_t line = 0; line < std::min(all.size(), shownLines); ++line) {
     shown += (line == 0 ? "" : "\n") + all[line];

@@ -65,29 +65,43 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
 }
 
 void ReviewDialog::fitRows() {
-  // Each column as wide as the wider of its title and its widest value.
+  // Each column as wide as the wider of its title and its widest value. The title is measured
+  // here as well: the list's own measure of it leaves it too little room on some systems, which
+  // then end it in an ellipsis.
   int width = 0;
   for (int column = 0; column < rows_->GetColumnCount(); ++column) {
+    wxListItem title;
+    title.SetMask(wxLIST_MASK_TEXT);
+    rows_->GetColumn(column, title);
     rows_->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-    const int header = rows_->GetColumnWidth(column);
+    const int header = std::max(rows_->GetColumnWidth(column),
+                                rows_->GetTextExtent(title.GetText()).x + FromDIP(24));
     rows_->SetColumnWidth(column, wxLIST_AUTOSIZE);
     const int widest = std::max(header, rows_->GetColumnWidth(column) + FromDIP(12));
     rows_->SetColumnWidth(column, widest);
     width += widest;
   }
-  // Every row whole, up to three quarters of the screen; beyond it the list scrolls.
+  // Every row whole, where there is room; beyond it the list scrolls.
   wxRect row;
   const int rowHeight =
       rows_->GetItemCount() > 0 && rows_->GetItemRect(0, row) ? row.height : GetCharHeight() + 8;
   const int headerHeight = FromDIP(32);
-  const wxRect screen = wxDisplay(GetParent()).GetClientArea();
   const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
   wxSize wanted(width + scrollbar + FromDIP(4),
                 headerHeight + rowHeight * (std::max(rows_->GetItemCount(), 3) + 1));
-  wanted.DecTo(wxSize(screen.width * 3 / 4, screen.height * 3 / 4));
+  rows_->SetMinSize(wanted);
+  // The room: no more than the main window, so that the dialog stands centred on it, yet never
+  // smaller than the dialog's own minimum, and always within the screen's work area.
+  const wxSize smallest = FromDIP(wxSize(360, 240));
+  wxSize room = GetParent()->GetSize();
+  room.IncTo(smallest);
+  room.DecTo(wxDisplay(GetParent()).GetClientArea().GetSize());
+  const wxSize whole = GetSizer()->ComputeFittingWindowSize(this);
+  wanted.DecBy(wxSize(std::max(whole.x - room.x, 0), std::max(whole.y - room.y, 0)));
+  wanted.IncTo(FromDIP(wxSize(160, 96)));
   rows_->SetMinSize(wanted);
   GetSizer()->SetSizeHints(this);
-  SetMinSize(wxSize(FromDIP(360), FromDIP(240)));
+  SetMinSize(smallest);
 }
 
 void ReviewDialog::fill() {

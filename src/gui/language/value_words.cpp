@@ -5,8 +5,13 @@
 #include <wx/uilocale.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
 
 #include "gui/language/label_contexts.h"
+#include "settings/camera_clock.h"
 
 namespace kestro::gui {
 namespace {
@@ -15,14 +20,32 @@ wxString fromUtf8(std::string_view text) {
   return wxString::FromUTF8(text.data(), text.size());
 }
 
-// The date picker shows the locale's short date with the century, the time picker the locale's
-// time; a clock the pickers cannot show stays as the file holds it.
-wxString clockInWords(const wxString& value) {
-  wxDateTime moment;
-  wxString::const_iterator end;
-  if (!moment.ParseFormat(value, "%Y-%m-%dT%H:%M:%S", &end) || end != value.end()) {
-    return value;
+// The clock as `clockText` writes it; nothing when `value` is not of that form.
+std::optional<CameraClock> clockOf(std::string_view value) {
+  const std::string text(value);
+  CameraClock clock{};
+  int end = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%d%n", &clock.year, &clock.month, &clock.day,
+                  &clock.hour, &clock.minute, &clock.second, &end) != 6 ||
+      static_cast<std::size_t>(end) != text.size()) {
+    return std::nullopt;
   }
+  return clock;
+}
+
+// The date picker shows the locale's short date with the century, the time picker the locale's
+// time. A clock that the camera cannot hold, which the pickers cannot show either, is said to be
+// no date, with the file's numbers after it.
+wxString clockInWords(std::string_view value) {
+  const std::optional<CameraClock> clock = clockOf(value);
+  const std::optional<std::time_t> instant =
+      clock && isValidClock(*clock) ? shownInstant(*clock) : std::nullopt;
+  if (!instant) {
+    // Translators: said of the camera's clock when it holds no date at all; %s is the numbers
+    // the file holds, year first, as in 2015-05-15T12:00:00.
+    return wxString::Format(_("No valid date (the file holds %s)"), fromUtf8(value));
+  }
+  const wxDateTime moment(*instant);
   wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
   date.Replace("%y", "%Y");
   return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
@@ -32,7 +55,7 @@ wxString clockInWords(const wxString& value) {
 
 wxString valueInWords(const SettingKey& key, std::string_view value) {
   if (key.kind == KeyKind::clock) {
-    return clockInWords(fromUtf8(value));
+    return clockInWords(value);
   }
   if (value.starts_with('#')) {
     // Translators: %s is a number the file holds where the camera expects one of its choices.

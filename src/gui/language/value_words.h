@@ -10,8 +10,9 @@ namespace kestro::gui {
 
 // A setting's value, as `valueText` gives it, in the words the window's own pages use in the
 // user's language: a choice as its button, item or slider position reads (in that place's own
-// context), the clock's date and time as the pickers show them, and a code that no choice stands
-// for said as such. Anything else comes back as it is.
+// context), the clock's date and time as the pickers show them (or, for a clock the camera
+// cannot hold, a sentence that says so and quotes the file's numbers), and a code that no choice
+// stands for said as such. Anything else comes back as it is.
 wxString valueInWords(const SettingKey& key, std::string_view value);
 
 }  // namespace kestro::gui

@@ -13,6 +13,17 @@ TickLabelsSizer::TickLabelsSizer(wxSlider& slider, const std::vector<wxWindow*>&
   }
 }
 
+int TickLabelsSizer::tickOffset() {
+  const wxSize size = slider_.GetSize();
+  const wxSize dpi = slider_.GetDPI();
+  if (size != measuredSize_ || dpi != measuredDpi_) {
+    offset_ = firstTickOffset(slider_);
+    measuredSize_ = size;
+    measuredDpi_ = dpi;
+  }
+  return offset_;
+}
+
 wxSize TickLabelsSizer::CalcMin() {
   wxSize widest;
   for (const wxSizerItem* item : GetChildren()) {
@@ -21,7 +32,7 @@ wxSize TickLabelsSizer::CalcMin() {
   // The slider must be long enough for a label's height between ticks, and for the first and
   // last labels, centred on their ticks, to stay within its ends.
   const int gaps = std::max(static_cast<int>(GetItemCount()) - 1, 1);
-  const int ends = std::max(firstTickOffset(slider_), (widest.y + 1) / 2);
+  const int ends = std::max(tickOffset(), (widest.y + 1) / 2);
   return wxSize(widest.x, gaps * widest.y + 2 * ends);
 }
 
@@ -31,8 +42,9 @@ void TickLabelsSizer::RepositionChildren(const wxSize&) {
     return;
   }
   // The slider has its place already: it comes before this sizer in their row.
-  const int first = slider_.GetPosition().y + firstTickOffset(slider_);
-  const int last = slider_.GetPosition().y + slider_.GetSize().y - firstTickOffset(slider_);
+  const int offset = tickOffset();
+  const int first = slider_.GetPosition().y + offset;
+  const int last = slider_.GetPosition().y + slider_.GetSize().y - offset;
   for (int position = 0; position < count; ++position) {
     wxSizerItem* item = GetItem(static_cast<size_t>(position));
     const wxSize size = item->GetMinSizeWithBorder();

@@ -18,7 +18,14 @@ class TickLabelsSizer : public wxSizer {
   void RepositionChildren(const wxSize& minSize) override;
 
  private:
+  // The slider's `firstTickOffset`, measured again only when its size or resolution has changed
+  // since: measuring moves the thumb on Windows, and each layout asks for it.
+  int tickOffset();
+
   wxSlider& slider_;
+  int offset_ = 0;
+  wxSize measuredSize_ = wxDefaultSize;
+  wxSize measuredDpi_ = wxDefaultSize;
 };
 
 }  // namespace kestro::gui
