@@ -63,7 +63,8 @@ class UndoAndRedo(ToolTest):
         kd.wait_for(lambda: self.tool.radio_checked(loaded), "Revert")
         self.tool.press("Undo")
         kd.wait_for(lambda: self.tool.radio_checked(other), "Undo to undo the Revert")
-        self.assertEqual(self.heard("Undone: "), f"Undone: TV Mode {other}")
+        # What is said names the step undone: the Revert, which had set the loaded value.
+        self.assertEqual(self.heard("Undone: "), f"Undone: TV Mode {loaded}")
 
         # A Load over the edit asks first, then starts a new history.
         self.tool.press("Load")

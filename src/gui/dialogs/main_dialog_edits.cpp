@@ -51,12 +51,6 @@ void MainDialog::startEditTracking() {
       wxEVT_CHECKBOX,
       [this](wxCommandEvent& event) { commands_->setClockWhenWriting(event.IsChecked()); },
       general_page_ids::clockWhenWriting);
-  // Undo and Redo show the system's arrows, their words kept for readers and in their tool tips:
-  // in their words the edit row would not fit a laptop's screen in every language.
-  for (const int id : {ids::undoButton, ids::redoButton}) {
-    auto& button = controlById<wxButton>(*this, id);
-    setAccessibleName(button, button.GetLabel());
-  }
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { onUndo(); }, ids::undoButton);
   Bind(
