@@ -229,4 +229,12 @@ std::string codeText(std::int32_t code) {
   return text;
 }
 
+Change changeTo(const SettingKey& key, const SettingsBody& body) {
+  Change change{&key, storedCode(key, body), std::nullopt};
+  if (key.kind == KeyKind::clock) {
+    change.instant = shownInstant(storedClock(body));
+  }
+  return change;
+}
+
 }  // namespace kestro

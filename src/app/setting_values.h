@@ -51,4 +51,8 @@ std::string valueText(const SettingKey& key, const SettingsBody& body);
 // A stored code as it is written on the command line and in profiles: "#3".
 std::string codeText(std::int32_t code);
 
+// The change that sets `key` to what `body` stores: for the clock, the instant its fields name,
+// or nothing when they name none.
+Change changeTo(const SettingKey& key, const SettingsBody& body);
+
 }  // namespace kestro

@@ -68,6 +68,30 @@ void setClockNow(SettingsPages& pages, std::time_t now) {
   pages.general.timePicker.setTime(now);
 }
 
+void revertSetting(SettingsPages& pages, const SettingKey& key, const SettingsImage& shown) {
+  const Change change = changeTo(key, shown.body());
+  if (key.kind != KeyKind::clock || change.instant) {
+    applyChange(pages, change, std::time(nullptr));
+  }
+}
+
+void revertAll(SettingsPages& pages, const SettingsImage& shown) {
+  for (const SettingKey& key : settingKeys()) {
+    revertSetting(pages, key, shown);
+  }
+}
+
+void setPageDefaults(SettingsPages& pages, PageId page, const SettingsImage& loaded) {
+  MemoryPages fresh;
+  SettingsImage defaults = loaded;
+  collectImage(defaults, fresh.pages);
+  for (const SettingKey& key : settingKeys()) {
+    if (key.page == page && key.kind != KeyKind::clock) {
+      applyChange(pages, changeTo(key, defaults.body()), std::time(nullptr));
+    }
+  }
+}
+
 SettingsImage generateAsWindow(const SettingsImage& loaded, std::span<const Change> changes,
                                std::time_t now) {
   SettingsImage image = loaded;

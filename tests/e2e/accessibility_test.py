@@ -145,6 +145,8 @@ MAIN = [
     ("push button", "", "Apply profile...", ""),
     ("push button", "", "About", ""),
     ("push button", "", "Review changes...", ""),
+    ("push button", "", "Undo", ""),
+    ("push button", "", "Redo", ""),
     ("push button", "", "Revert", ""),
     ("push button", "", "Page defaults", ""),
 ]

@@ -72,7 +72,8 @@ class ButtonsWithinReach(ToolTest):
         self.assertEqual([d for d in described if "#" in d], [])
         # A button either opens a dialog, of this title, or undoes an edit on the General page:
         # Page defaults sets the television mode back to NTSC, Revert back to what was loaded
-        # (last, so that Generate writes what it writes after a plain load).
+        # (last, so that Generate writes what it writes after a plain load); Undo and Redo then
+        # step back over the Revert and forth again.
         dialogs = [("Load", OPEN), ("Generate", SAVE), ("Save profile...", "Save Profile"),
                    ("Apply profile...", "Apply Profile"), ("About", "About"),
                    ("Review changes...", "Review changes")]
@@ -88,6 +89,11 @@ class ButtonsWithinReach(ToolTest):
                     self.click(label)
                     kd.wait_for(lambda: self.tool.radio_checked("NTSC") == ntsc,
                                 f"{label} to undo the edit")
+                # Undo takes the Revert back, Redo makes it again.
+                for label, ntsc in (("Undo", not loaded), ("Redo", loaded)):
+                    self.click(label)
+                    kd.wait_for(lambda: self.tool.radio_checked("NTSC") == ntsc,
+                                f"{label} to step through the edits")
                 if bar_shown:
                     self.click("Review changes...", in_bar=True)
                     self.assertEqual(self.escape_dialog(), "Review changes")

@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/slider.h>
@@ -377,6 +378,101 @@ TEST(Edits, NowSetsBothPickersToThisComputersClock) {
   EXPECT_LE(std::abs(collected - std::time(nullptr)), 5);
 }
 
+bool undoable(ShownMainDialog& main) {
+  return gui::controlById<wxButton>(main.dialog(), ids::undoButton).IsEnabled();
+}
+
+bool redoable(ShownMainDialog& main) {
+  return gui::controlById<wxButton>(main.dialog(), ids::redoButton).IsEnabled();
+}
+
+// The keys as the user types them, wherever the keyboard is.
+void typeUndo() {
+  wxUIActionSimulator().Char('z', wxMOD_CONTROL);
+  pump();
+}
+
+void typeRedo() {
+  wxUIActionSimulator().Char('z', wxMOD_CONTROL | wxMOD_SHIFT);
+  pump();
+}
+
+// Edits of every kind, then the keys and the buttons step back to the start and forth to the
+// end: the pages, the tab counts and the buttons' states follow each step.
+TEST(Edits, UndoAndRedoStepThroughEveryKindOfEdit) {
+  ShownMainDialog main;
+  gui::EditTracking& edits = main.dialog().edits();
+  EXPECT_FALSE(undoable(main));
+  EXPECT_FALSE(redoable(main));
+  std::vector<SettingsImage> steps{edits.collected()};
+  std::vector<std::vector<wxString>> titles{tabTitles(main)};
+  const auto took = [&] {
+    pump();
+    steps.push_back(edits.collected());
+    titles.push_back(tabTitles(main));
+    EXPECT_TRUE(undoable(main)) << steps.size();
+    EXPECT_FALSE(redoable(main)) << steps.size();
+  };
+  clickOn(radio(main.general(), 1085));  // Auto Power Off "1Min"
+  took();
+  main.selectTab(4);
+  auto& exposure =
+      gui::controlById<wxSlider>(main.advanced(), gui::advanced_page_ids::exposureSlider);
+  slide(exposure, 5);
+  took();
+  slide(exposure, 4);
+  took();
+  press(main.dialog(), ids::pageDefaultsButton);
+  took();
+  main.selectTab(0);
+  auto& date =
+      gui::controlById<wxDatePickerCtrl>(main.general(), gui::general_page_ids::datePicker);
+  date.SetValue(wxDateTime(1, wxDateTime::Feb, 2016));
+  wxDateEvent changed(&date, date.GetValue(), wxEVT_DATE_CHANGED);
+  date.GetEventHandler()->ProcessEvent(changed);
+  took();
+  press(main.general(), gui::general_page_ids::nowButton);
+  took();
+  press(main.dialog(), ids::revertButton);
+  took();
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(titles[3], (std::vector<wxString>{"General Settings (1)", "1080P Video Settings",
+                                              "720P Video Settings", "Photo Settings",
+                                              "Advanced Settings (1)"}));
+
+  for (size_t step = steps.size() - 1; step > 0; --step) {
+    typeUndo();
+    EXPECT_EQ(edits.collected().fileBytes(), steps[step - 1].fileBytes()) << "undo " << step;
+    EXPECT_EQ(tabTitles(main), titles[step - 1]) << "undo " << step;
+    EXPECT_TRUE(redoable(main));
+  }
+  EXPECT_FALSE(undoable(main));
+  EXPECT_TRUE(radio(main.general(), 1086).GetValue());
+  EXPECT_EQ(exposure.GetValue(), 6);
+  typeUndo();
+  EXPECT_EQ(edits.collected().fileBytes(), steps[0].fileBytes()) << "nothing left to undo";
+
+  for (size_t step = 1; step < steps.size(); ++step) {
+    typeRedo();
+    EXPECT_EQ(edits.collected().fileBytes(), steps[step].fileBytes()) << "redo " << step;
+    EXPECT_EQ(tabTitles(main), titles[step]) << "redo " << step;
+  }
+  EXPECT_FALSE(redoable(main));
+
+  // The buttons, clicked, do what the keys do; an edit after an undo leaves nothing to redo.
+  clickOn(gui::controlById<wxButton>(main.dialog(), ids::undoButton));
+  EXPECT_EQ(edits.collected().fileBytes(), steps[6].fileBytes());
+  clickOn(gui::controlById<wxButton>(main.dialog(), ids::undoButton));
+  EXPECT_EQ(edits.collected().fileBytes(), steps[5].fileBytes());
+  clickOn(gui::controlById<wxButton>(main.dialog(), ids::redoButton));
+  EXPECT_EQ(edits.collected().fileBytes(), steps[6].fileBytes());
+  EXPECT_TRUE(redoable(main));
+  clickOn(radio(main.general(), 1087));
+  pump();
+  EXPECT_FALSE(redoable(main));
+  EXPECT_TRUE(undoable(main));
+}
+
 // The file a window's Load shows: every odd value of one kind, as a camera may leave it.
 struct OddFile {
   Field field;
@@ -575,6 +671,38 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, EditsWithCameraInLanguage,
 
 // Pictures of the bar, the marks, the review and the guard for a person to look at, written
 // only when KESTRO_SCREENS_DIR names a folder.
+// A Load starts a new history, after the guard asked about the edits it drops; undone edits that
+// are still unwritten count for the guard as any others.
+TEST(EditsWithCamera, ALoadStartsANewHistory) {
+  if (!cameraPresent()) {
+    GTEST_SKIP() << "no camera, not even a simulated one";
+  }
+  TempFolder folder;
+  ShownMainDialog main;
+  SettingsImage file = main.dialog().edits().collected();
+  const auto bytes = file.fileBytes();
+  writeBytes(folder / "plain.bin", {bytes.begin(), bytes.end()});
+  clickOn(radio(main.general(), 1085));
+  clickOn(radio(main.general(), 1087));
+  typeUndo();
+  ASSERT_TRUE(undoable(main));
+  ASSERT_TRUE(redoable(main));
+  ModalAnswers answers;
+  answers.guardAnswer = wxID_CANCEL;
+  main.dialog().openFile(folder / "plain.bin");
+  pump();
+  EXPECT_EQ(answers.guardsAsked, 1);
+  EXPECT_TRUE(undoable(main)) << "a Load the user cancelled keeps the history";
+  answers.guardAnswer = wxID_YES;
+  main.dialog().openFile(folder / "plain.bin");
+  pump();
+  EXPECT_EQ(answers.guardsAsked, 2);
+  EXPECT_FALSE(undoable(main));
+  EXPECT_FALSE(redoable(main));
+  typeUndo();
+  EXPECT_TRUE(radio(main.general(), 1086).GetValue());
+}
+
 TEST(EditsWithCamera, Screenshots) {
   const char* folder = std::getenv("KESTRO_SCREENS_DIR");
   if (folder == nullptr || !cameraPresent()) {

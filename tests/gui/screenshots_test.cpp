@@ -57,9 +57,10 @@ void saveModalScreenshot(const std::function<void()>& ask, const std::string& pa
   ask();
 }
 
-// Pictures of every page, the About box, the bar, the review and the guard in every language, for a
-// person to look at, written only when KESTRO_SCREENS_DIR names a folder: English ones as
-// general.png and so on, the others with the language in front (de-general.png).
+// Pictures of every page, the About box, the buttons with an undo and a redo waiting, the bar, the
+// review and the guard in every language, for a person to look at, written only when
+// KESTRO_SCREENS_DIR names a folder: English ones as general.png and so on, the others with the
+// language in front (de-general.png).
 class Screenshots : public testing::TestWithParam<std::string> {};
 
 TEST_P(Screenshots, EveryPageAndDialog) {
@@ -81,7 +82,16 @@ TEST_P(Screenshots, EveryPageAndDialog) {
     pump(std::chrono::milliseconds(300));
     saveScreenshot(about, folder + "about.png");
   });
+  // The button bar with something to undo and to redo: two edits, the second undone.
   main.selectTab(0);
+  for (const int autoPowerOff : {1085, 1087}) {
+    radio(main.general(), autoPowerOff).SetValue(true);
+    main.dialog().edits().refresh();
+  }
+  main.dialog().edits().undo();
+  pump(std::chrono::milliseconds(300));
+  saveScreenshot(main.dialog(), folder + "undo.png");
+  main.dialog().edits().revertAll();
   main.dialog().notice().show(gui::keptCopyNotice("/home/ann/.local/state/kestro-config/replaced/"
                                                   "2026-12-16_14-30-05.123Z_DIRUVAVER.bin"),
                               gui::NoticeBar::Action{_("Open folder"), [] {}});

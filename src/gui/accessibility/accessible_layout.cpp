@@ -40,11 +40,14 @@ struct NamedControl {
 // Controls whose own texts do not say what they are. Radio buttons are not here: their texts and
 // their boxes say it (describeRadioGroups).
 // clang-format off
-const std::array<NamedControl, 11> namedControls{{
+const std::array<NamedControl, 13> namedControls{{
     // layout         id                                     name              reads as              slider
     {"main_dialog",   main_dialog_ids::tabControl,           wxTRANSLATE("Settings"),       Reads::name},
     {"main_dialog",   main_dialog_ids::statusLine,           wxTRANSLATE("Status"),         Reads::liveStatus},
     {"main_dialog",   main_dialog_ids::logo,                 wxTRANSLATE("KESTRO-HD logo"), Reads::name},
+    // The arrows of Undo and Redo, which show no words.
+    {"main_dialog",   main_dialog_ids::undoButton,           wxTRANSLATE("Undo"),           Reads::name},
+    {"main_dialog",   main_dialog_ids::redoButton,           wxTRANSLATE("Redo"),           Reads::name},
     {"general_page",  general_page_ids::datePicker,          wxTRANSLATE("Date"),           Reads::nameWithParts},
     {"general_page",  general_page_ids::timePicker,          wxTRANSLATE("Time"),           Reads::nameWithParts},
     {"advanced_page", advanced_page_ids::sharpnessSlider,    wxTRANSLATE("Sharpness"),      Reads::positionTexts, AdvancedSlider::sharpness},

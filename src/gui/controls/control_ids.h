@@ -17,6 +17,10 @@ inline constexpr int applyProfileButton = 1007;
 inline constexpr int reviewButton = 1008;
 inline constexpr int revertButton = 1009;
 inline constexpr int pageDefaultsButton = 1010;
+inline constexpr int undoButton = 1100;
+inline constexpr int redoButton = 1101;
+// An empty text beside them, through which a screen reader hears what an undo or redo did.
+inline constexpr int stepSpeech = 1102;
 inline constexpr int logo = 2034;
 }  // namespace main_dialog_ids
 

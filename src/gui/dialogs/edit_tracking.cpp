@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/memory_pages.h"
 #include "app/settings_edit.h"
 #include "app/transfer_image.h"
 #include "gui/accessibility/accessible_names.h"
@@ -104,19 +103,16 @@ std::vector<wxWindow*> controlsOf(wxWindow& page, const SettingKey& key, wxWindo
   return {&anchor};
 }
 
-Change changeTo(const SettingKey& key, const SettingsBody& body) {
-  Change change{&key, storedCode(key, body), std::nullopt};
-  if (key.kind == KeyKind::clock) {
-    change.instant = shownInstant(storedClock(body));
-  }
-  return change;
-}
-
 }  // namespace
 
 EditTracking::EditTracking(wxDialog& dialog, wxNotebook& tabs, SettingsPages& pages,
-                           std::function<wxWindow*(PageId)> builtControls)
-    : dialog_(dialog), tabs_(tabs), pages_(pages), builtControls_(std::move(builtControls)) {
+                           std::function<wxWindow*(PageId)> builtControls,
+                           std::function<void()> historyMoved)
+    : dialog_(dialog),
+      tabs_(tabs),
+      pages_(pages),
+      builtControls_(std::move(builtControls)),
+      historyMoved_(std::move(historyMoved)) {
   for (size_t tab = 0; tab < tabs_.GetPageCount(); ++tab) {
     tabTitles_.push_back(tabs_.GetPageText(tab));
   }
@@ -141,12 +137,14 @@ void EditTracking::startUp(const SettingsImage& image) {
   loaded_ = image;
   loaded_ = collected();
   shown_ = loaded_;
+  history_.start(shown_);
   refresh();
 }
 
 void EditTracking::loaded(const SettingsImage& image) {
   loaded_ = image;
   shown_ = collected();
+  history_.start(shown_);
   refresh();
 }
 
@@ -182,7 +180,10 @@ bool EditTracking::mayDiscard() {
 }
 
 void EditTracking::refresh() {
-  const std::vector<SettingDifference> all = differences();
+  const SettingsImage now = collected();
+  // Every edit ends here, whatever made it, so each one the pages took in is a step of its own.
+  history_.record(now);
+  const std::vector<SettingDifference> all = settingDifferences(loaded_, now);
   for (size_t tab = 0; tab < tabTitles_.size(); ++tab) {
     const auto page = static_cast<PageId>(tab);
     std::vector<SettingDifference> onPage;
@@ -199,6 +200,19 @@ void EditTracking::refresh() {
     }
     markPage(page, onPage);
   }
+  historyMoved_();
+}
+
+std::vector<SettingDifference> EditTracking::undo() {
+  std::vector<SettingDifference> step = history_.undo(pages_);
+  refresh();
+  return step;
+}
+
+std::vector<SettingDifference> EditTracking::redo() {
+  std::vector<SettingDifference> step = history_.redo(pages_);
+  refresh();
+  return step;
 }
 
 void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& differences) {
@@ -241,34 +255,17 @@ void EditTracking::markPage(PageId page, const std::vector<SettingDifference>& d
 }
 
 void EditTracking::revert(const SettingKey& key) {
-  const Change change = changeTo(key, shown_.body());
-  if (key.kind != KeyKind::clock || change.instant) {
-    applyChange(pages_, change, std::time(nullptr));
-  }
+  revertSetting(pages_, key, shown_);
   refresh();
 }
 
 void EditTracking::revertAll() {
-  for (const SettingKey& key : settingKeys()) {
-    const Change change = changeTo(key, shown_.body());
-    if (key.kind != KeyKind::clock || change.instant) {
-      applyChange(pages_, change, std::time(nullptr));
-    }
-  }
+  kestro::revertAll(pages_, shown_);
   refresh();
 }
 
 void EditTracking::pageDefaults(PageId page) {
-  // A freshly started window's pages, collected. The clock has no default but the moment of
-  // start-up; it stays as it is ("Now" sets it).
-  MemoryPages fresh;
-  SettingsImage defaults = loaded_;
-  collectImage(defaults, fresh.pages);
-  for (const SettingKey& key : settingKeys()) {
-    if (key.page == page && key.kind != KeyKind::clock) {
-      applyChange(pages_, changeTo(key, defaults.body()), std::time(nullptr));
-    }
-  }
+  setPageDefaults(pages_, page, loaded_);
   refresh();
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "app/edit_history.h"
 #include "app/setting_changes.h"
 #include "app/settings_pages.h"
 #include "settings/settings_image.h"
@@ -17,16 +18,19 @@ namespace kestro::gui {
 // themselves and compared, setting by setting, with the loaded file. Each setting that differs is
 // marked on its page (its title gets a dot and its controls a description a screen reader reads)
 // and each tab's title counts them. It sets settings back to the loaded file or a page to its
-// start-up defaults, and asks before edits not yet written are thrown away.
+// start-up defaults, steps back and forth through the edits since the Load, and asks before edits
+// not yet written are thrown away.
 class EditTracking {
  public:
-  // `builtControls` gives a page's controls when they exist, without building them.
+  // `builtControls` gives a page's controls when they exist, without building them;
+  // `historyMoved` is called after every refresh, the edit history having perhaps moved.
   EditTracking(wxDialog& dialog, wxNotebook& tabs, SettingsPages& pages,
-               std::function<wxWindow*(PageId)> builtControls);
+               std::function<wxWindow*(PageId)> builtControls, std::function<void()> historyMoved);
 
   // The window as it starts: the pages' start-up state is what edits are measured against.
   void startUp(const SettingsImage& image);
   // After a Load, or a Generate that wrote `image`: it is the file edits are measured against.
+  // Both start a new edit history.
   void loaded(const SettingsImage& image);
 
   // What Generate would write now.
@@ -47,6 +51,13 @@ class EditTracking {
   void revertAll();
   void pageDefaults(PageId page);
 
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
+  // Step back or forth through the edits; what comes back is what the step undone or redone
+  // did, setting by setting (nothing when there was no step to take).
+  std::vector<SettingDifference> undo();
+  std::vector<SettingDifference> redo();
+
  private:
   void markPage(PageId page, const std::vector<SettingDifference>& differences);
 
@@ -54,6 +65,8 @@ class EditTracking {
   wxNotebook& tabs_;
   SettingsPages& pages_;
   std::function<wxWindow*(PageId)> builtControls_;
+  std::function<void()> historyMoved_;
+  EditHistory history_;
   std::vector<wxString> tabTitles_;
   // The loaded file, and what the pages showed of it right after the Load.
   SettingsImage loaded_;

@@ -35,9 +35,9 @@ namespace kestro::gui {
 // The main dialog: logo, header, status line and camera indicator, the information bar when there
 // is something to say, the five settings pages under their tabs, and the button bar: "Load",
 // "Generate" (the default action), "Save profile...", "Apply profile..." and "About", with
-// "Review changes...", "Revert" and "Page defaults" grouped at its end. It opens no larger than
-// the screen's work area and can be made smaller down to what its parts need, the pages then
-// scrolling. A settings file dropped on it is loaded.
+// "Review changes...", "Undo", "Redo", "Revert" and "Page defaults" grouped at its end. It opens
+// no larger than the screen's work area and can be made smaller down to what its parts need, the
+// pages then scrolling. A settings file dropped on it is loaded.
 class MainDialog : public ResourceDialog {
  public:
   MainDialog();
@@ -86,6 +86,10 @@ class MainDialog : public ResourceDialog {
   // The status line is dimmed, its words kept, while the camera indicator says otherwise.
   void agreeWithIndicator();
   void onReview();
+  // Undo and redo, the buttons' states following every edit, and what a reader hears of them.
+  void onUndo();
+  void onRedo();
+  void followHistory();
   void onClose(wxCloseEvent& event);
 
   wxScrolledWindow& pageArea_;

@@ -1,16 +1,20 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/intl.h>
+#include <wx/platinfo.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include <ctime>
 #include <filesystem>
 
 #include "app/settings_edit.h"
+#include "gui/accessibility/accessible_names.h"
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/main_dialog.h"
 #include "gui/dialogs/notice_sentences.h"
 #include "gui/dialogs/review_dialog.h"
+#include "gui/dialogs/step_words.h"
 
 namespace kestro::gui {
 namespace {
@@ -23,8 +27,9 @@ void MainDialog::startEditTracking() {
   // The bar's place: under the header and its status line, over the pages.
   constexpr size_t barIndex = 1;
   notice_.emplace(*this, *GetSizer(), barIndex, [this] { fitWindow(); });
-  edits_.emplace(*this, tabControl_, *pages_,
-                 [this](PageId which) { return page(which).builtControls(); });
+  edits_.emplace(
+      *this, tabControl_, *pages_, [this](PageId which) { return page(which).builtControls(); },
+      [this] { followHistory(); });
   edits_->startUp(image_);
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { onReview(); }, ids::reviewButton);
@@ -46,7 +51,56 @@ void MainDialog::startEditTracking() {
       wxEVT_CHECKBOX,
       [this](wxCommandEvent& event) { commands_->setClockWhenWriting(event.IsChecked()); },
       general_page_ids::clockWhenWriting);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { onUndo(); }, ids::undoButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { onRedo(); }, ids::redoButton);
+  // The keys work from whatever control has the keyboard: the window's undo, not a field's.
+  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    const bool onWindows = (wxPlatformInfo::Get().GetOperatingSystemId() & wxOS_WINDOWS) != 0;
+    if (key == 'Z' && modifiers == wxMOD_CONTROL) {
+      onUndo();
+    } else if ((key == 'Z' && modifiers == (wxMOD_CONTROL | wxMOD_SHIFT)) ||
+               (onWindows && key == 'Y' && modifiers == wxMOD_CONTROL)) {
+      onRedo();
+    } else {
+      event.Skip();
+    }
+  });
   Bind(wxEVT_CLOSE_WINDOW, &MainDialog::onClose, this);
+}
+
+void MainDialog::onUndo() {
+  const std::vector<SettingDifference> step = edits_->undo();
+  if (!step.empty()) {
+    announceAs(controlById<wxStaticText>(*this, ids::stepSpeech), undoneWords(step));
+  }
+}
+
+void MainDialog::onRedo() {
+  const std::vector<SettingDifference> step = edits_->redo();
+  if (!step.empty()) {
+    announceAs(controlById<wxStaticText>(*this, ids::stepSpeech), redoneWords(step));
+  }
+}
+
+void MainDialog::followHistory() {
+  auto& undo = controlById<wxButton>(*this, ids::undoButton);
+  auto& redo = controlById<wxButton>(*this, ids::redoButton);
+  wxWindow* focus = FindFocus();
+  undo.Enable(edits_->canUndo());
+  redo.Enable(edits_->canRedo());
+  // A button that goes grey under the keyboard hands it to its neighbour, or to "Revert".
+  if ((focus == &undo || focus == &redo) && !focus->IsEnabled()) {
+    wxWindow& other = focus == &undo ? static_cast<wxWindow&>(redo) : undo;
+    if (other.IsEnabled()) {
+      other.SetFocus();
+    } else {
+      controlById<wxButton>(*this, ids::revertButton).SetFocus();
+    }
+  }
 }
 
 void MainDialog::afterLoad() {
