@@ -17,6 +17,7 @@ inline constexpr int applyProfileButton = 1007;
 inline constexpr int reviewButton = 1008;
 inline constexpr int revertButton = 1009;
 inline constexpr int pageDefaultsButton = 1010;
+inline constexpr int historyButton = 1013;
 inline constexpr int logo = 2034;
 }  // namespace main_dialog_ids
 

@@ -1,16 +1,9 @@
 #include "gui/dialogs/review_dialog.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/intl.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-
-#include <algorithm>
-
-#include "gui/dialogs/setting_titles.h"
-#include "gui/language/value_words.h"
 
 namespace kestro::gui {
 
@@ -27,13 +20,7 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
   column->Add(
       new wxStaticText(this, wxID_ANY, _("What Generate would write, against the loaded file:")),
       wxSizerFlags().Border(wxALL, border));
-  rows_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                         wxLC_REPORT | wxLC_SINGLE_SEL);
-  rows_->SetName(_("Changes"));
-  rows_->AppendColumn(_("Setting"));
-  rows_->AppendColumn(_("Loaded"));
-  rows_->AppendColumn(_("Generate writes"));
-  rows_->AppendColumn(_("Note"));
+  rows_ = new DifferencesTable(*this, _("Changes"), _("Loaded"), _("Generate writes"));
   column->Add(rows_, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, border));
   column->Add(
       new wxStaticText(this, wxID_ANY,
@@ -65,45 +52,14 @@ ReviewDialog::ReviewDialog(wxWindow& parent,
 }
 
 void ReviewDialog::fitRows() {
-  // Each column as wide as the wider of its title and its widest value.
-  int width = 0;
-  for (int column = 0; column < rows_->GetColumnCount(); ++column) {
-    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
-    const int header = rows_->GetColumnWidth(column);
-    rows_->SetColumnWidth(column, wxLIST_AUTOSIZE);
-    const int widest = std::max(header, rows_->GetColumnWidth(column) + FromDIP(12));
-    rows_->SetColumnWidth(column, widest);
-    width += widest;
-  }
-  // Every row whole, up to three quarters of the screen; beyond it the list scrolls.
-  wxRect row;
-  const int rowHeight =
-      rows_->GetItemCount() > 0 && rows_->GetItemRect(0, row) ? row.height : GetCharHeight() + 8;
-  const int headerHeight = FromDIP(32);
-  const wxRect screen = wxDisplay(GetParent()).GetClientArea();
-  const int scrollbar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-  wxSize wanted(width + scrollbar + FromDIP(4),
-                headerHeight + rowHeight * (std::max(rows_->GetItemCount(), 3) + 1));
-  wanted.DecTo(wxSize(screen.width * 3 / 4, screen.height * 3 / 4));
-  rows_->SetMinSize(wanted);
+  rows_->fitToRows(rows_->GetItemCount());
   GetSizer()->SetSizeHints(this);
   SetMinSize(wxSize(FromDIP(360), FromDIP(240)));
 }
 
 void ReviewDialog::fill() {
   shown_ = differences_();
-  rows_->DeleteAllItems();
-  if (shown_.empty()) {
-    rows_->InsertItem(0, _("No changes: Generate writes the loaded file's settings."));
-  }
-  for (const SettingDifference& difference : shown_) {
-    const long row = rows_->InsertItem(rows_->GetItemCount(), settingTitle(*difference.key));
-    rows_->SetItem(row, 1, valueInWords(*difference.key, difference.before));
-    rows_->SetItem(row, 2, valueInWords(*difference.key, difference.after));
-    if (difference.unshown) {
-      rows_->SetItem(row, 3, _("no control shows it"));
-    }
-  }
+  rows_->show(shown_, _("No changes: Generate writes the loaded file's settings."));
   revertButton_->Disable();
 }
 

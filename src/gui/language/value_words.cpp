@@ -15,20 +15,25 @@ wxString fromUtf8(std::string_view text) {
   return wxString::FromUTF8(text.data(), text.size());
 }
 
-// The date picker shows the locale's short date with the century, the time picker the locale's
-// time; a clock the pickers cannot show stays as the file holds it.
+// A clock the pickers cannot show stays as the file holds it.
 wxString clockInWords(const wxString& value) {
   wxDateTime moment;
   wxString::const_iterator end;
   if (!moment.ParseFormat(value, "%Y-%m-%dT%H:%M:%S", &end) || end != value.end()) {
     return value;
   }
+  return momentInWords(moment);
+}
+
+}  // namespace
+
+wxString momentInWords(const wxDateTime& moment) {
+  // The date picker shows the locale's short date with the century, the time picker the locale's
+  // time.
   wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
   date.Replace("%y", "%Y");
   return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
 }
-
-}  // namespace
 
 wxString valueInWords(const SettingKey& key, std::string_view value) {
   if (key.kind == KeyKind::clock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <string_view>
@@ -13,5 +14,8 @@ namespace kestro::gui {
 // context), the clock's date and time as the pickers show them, and a code that no choice stands
 // for said as such. Anything else comes back as it is.
 wxString valueInWords(const SettingKey& key, std::string_view value);
+
+// A local date and time as the window's date and time pickers show them.
+wxString momentInWords(const wxDateTime& moment);
 
 }  // namespace kestro::gui
