@@ -148,14 +148,14 @@ void HistoryDialog::showSelected() {
 void HistoryDialog::fitToContents() {
   const int width = fitColumnsOf(*copies_);
   // A few rows show; more scroll.
-  constexpr int shownRows = 6;
+  constexpr int shownRows = 5;
   wxRect row;
   const int rowHeight = copies_->GetItemCount() > 0 && copies_->GetItemRect(0, row)
                             ? row.height
                             : GetCharHeight() + 8;
   copies_->SetMinSize(wxSize(width + FromDIP(24), FromDIP(32) + rowHeight * shownRows));
   // The differences of a copy with many get their room too.
-  differences_->fitToRows(12);
+  differences_->fitToRows(8);
   const wxRect screen = wxDisplay(GetParent()).GetClientArea();
   GetSizer()->SetSizeHints(this);
   SetMinSize(wxSize(FromDIP(360), FromDIP(300)));
