@@ -29,6 +29,9 @@ class EditTracking {
   // After a Load, or a Generate that wrote `image`: it is the file edits are measured against.
   void loaded(const SettingsImage& image);
 
+  // The file edits are measured against: the one loaded or last written, else the pages'
+  // start-up state.
+  const SettingsImage& loadedFile() const { return loaded_; }
   // What Generate would write now.
   SettingsImage collected() const;
   // Every setting Generate would write differently from the loaded file.

@@ -25,7 +25,9 @@ void MainDialog::onHistory() {
         }
         return restored.restored;
       }};
-  HistoryDialog history(*this, *folder, image_,
+  // Against what the review measures edits by: before any Load, the start-up state, rather than
+  // the empty image that no file holds.
+  HistoryDialog history(*this, *folder, edits_->loadedFile(),
                         shownFile_ ? shownFile_ : cameraIndicator_->cardSettingsFile(),
                         fileDialogs_, std::move(actions));
   history.ShowModal();
