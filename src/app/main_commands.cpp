@@ -67,12 +67,19 @@ bool MainCommands::onLoad() {
   return loadChosenFile();
 }
 
-bool MainCommands::openFile(const std::filesystem::path& path) {
+bool MainCommands::openFile(const std::filesystem::path& path,
+                            const std::filesystem::path& saveFolder) {
   if (!cameraPresent()) {
     return false;
   }
   loadPath_ = path;
-  return loadChosenFile();
+  if (!loadChosenFile()) {
+    return false;
+  }
+  if (!saveFolder.empty()) {
+    loadedFolder_ = saveFolder;
+  }
+  return true;
 }
 
 bool MainCommands::loadChosenFile() {

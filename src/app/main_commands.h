@@ -36,8 +36,10 @@ class MainCommands {
   SaveOutcome onGenerate();
 
   // Load without its dialog, for a file named on the command line or dropped on the window: the
-  // same camera check, the same messages. True when the file was read and shown.
-  bool openFile(const std::filesystem::path& path);
+  // same camera check, the same messages. True when the file was read and shown. Generate then
+  // offers to write in `saveFolder` when one is given (a kept copy's is the file it replaced's),
+  // else in the file's own.
+  bool openFile(const std::filesystem::path& path, const std::filesystem::path& saveFolder = {});
 
   // With it on, Generate sets the clock to the moment of writing, as if the user had set both
   // pickers to it just then.

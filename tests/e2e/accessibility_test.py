@@ -143,6 +143,7 @@ MAIN = [
     ("push button", "", "Generate", ""),
     ("push button", "", "Save profile...", ""),
     ("push button", "", "Apply profile...", ""),
+    ("push button", "", "History...", ""),
     ("push button", "", "About", ""),
     ("push button", "", "Review changes...", ""),
     ("push button", "", "Undo", ""),

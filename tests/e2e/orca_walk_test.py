@@ -55,8 +55,10 @@ AddVoice "en" "MALE1" "capture"
 # Am I (keypad Enter) on a radio button and on a slider, Ctrl+Page Up/Down from a slider, a radio
 # button and a button. Keys are xdotool's names.
 WALK = [
-    ('Tab Tab Tab Tab Tab Tab Tab Tab', [
+    ('Tab Tab Tab Tab Tab Tab Tab Tab Tab', [
         'Generate push button.', 'Save profile... push button.', 'Apply profile... push button.',
+        'History... push button.',
+        'The files this program replaced: compare one, load it or put it back.',
         'About push button.', 'Review changes... push button.', 'Revert push button.',
         'Set every page back to the loaded file.', 'Page defaults push button.',
         'Set the page shown back to its start-up defaults.', 'General Settings page tab.',

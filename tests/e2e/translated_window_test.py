@@ -22,7 +22,7 @@ TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Phot
         "Advanced Settings"]
 # The General page's "Now" comes first among the push buttons in the tree, the row that reviews and
 # sets back edits after "About".
-BUTTONS = ["Load", "Generate", "Save profile...", "Apply profile...", "About"]
+BUTTONS = ["Load", "Generate", "Save profile...", "Apply profile...", "History...", "About"]
 EDIT_BUTTONS = ["Review changes...", "Undo", "Redo", "Revert", "Page defaults"]
 
 

@@ -10,11 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "app/kept_copies_history.h"
+#include "app/save_file.h"
 #include "app/setting_keys.h"
+#include "files/replaced_copies.h"
+#include "gui/controls/file_dialogs_wx.h"
 #include "gui/dialogs/discard_dialog.h"
+#include "gui/dialogs/history_dialog.h"
 #include "gui/dialogs/notice_sentences.h"
 #include "gui/dialogs/review_dialog.h"
 #include "gui_test_support.h"
+#include "support/temp_folder.h"
 
 namespace kestro::test {
 namespace {
@@ -57,8 +63,37 @@ void saveModalScreenshot(const std::function<void()>& ask, const std::string& pa
   ask();
 }
 
+// Three kept copies in the state folder the pictures are taken with, made once: the file on a card
+// replaced twice, the second copy's origin record damaged, and another file.
+void keepCopiesOnce(const std::filesystem::path& card) {
+  const std::optional<std::filesystem::path> copies = replacedCopiesFolder();
+  ASSERT_TRUE(copies.has_value());
+  if (!keptCopies(*copies).empty()) {
+    return;
+  }
+  struct Quiet : MessageSink {
+    void showMessage(std::string_view) override {}
+  } quiet;
+  SettingsImage image;
+  image.reset();
+  const auto replace = [&](const std::filesystem::path& path, Field field, std::int32_t code) {
+    const auto before = image.fileBytes();
+    writeBytes(path, {before.begin(), before.end()});
+    image.body().set(field, code);
+    const auto after = image.fileBytes();
+    saveFile(path, quiet,
+             [&after] { return std::vector<std::uint8_t>(after.begin(), after.end()); });
+  };
+  replace(card / "DIRUVAVER.bin", Field::imageFlip, 1);
+  replace(card / "DIRUVAVER.bin", Field::video1080Audio, 1);
+  replace(card / "night.bin", Field::exposure, 2);
+  const std::vector<KeptCopyEntry> kept = keptCopies(*copies);
+  ASSERT_EQ(kept.size(), 3u);
+  writeBytes(*copies / originRecordName(kept[1].copy.filename()), {'{'});
+}
+
 // Pictures of every page, the About box, the buttons with an undo and a redo waiting, the bar, the
-// review and the guard in every language, for a person to look at, written only when
+// review, the history and the guard in every language, for a person to look at, written only when
 // KESTRO_SCREENS_DIR names a folder: English ones as general.png and so on, the others with the
 // language in front (de-general.png).
 class Screenshots : public testing::TestWithParam<std::string> {};
@@ -113,6 +148,18 @@ TEST_P(Screenshots, EveryPageAndDialog) {
   pump(std::chrono::milliseconds(300));
   saveScreenshot(review, folder + "review.png");
   review.Hide();
+
+  // The history, a copy selected.
+  TempFolder card;
+  keepCopiesOnce(card.path());
+  gui::WxFileDialogs fileDialogs(&main.dialog());
+  gui::HistoryDialog history(main.dialog(), *replacedCopiesFolder(), main.dialog().image(),
+                             std::nullopt, fileDialogs, {});
+  history.copies().SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  history.Show();
+  pump(std::chrono::milliseconds(300));
+  saveScreenshot(history, folder + "history.png");
+  history.Hide();
   saveModalScreenshot([&main] { gui::askDiscardEdits(main.dialog(), 5, 14); },
                       folder + "guard.png");
 }

@@ -21,6 +21,7 @@ inline constexpr int undoButton = 1100;
 inline constexpr int redoButton = 1101;
 // An empty text beside them, through which a screen reader hears what an undo or redo did.
 inline constexpr int stepSpeech = 1102;
+inline constexpr int historyButton = 1013;
 inline constexpr int logo = 2034;
 }  // namespace main_dialog_ids
 

@@ -154,6 +154,11 @@ void CameraIndicator::show(const CameraState& state) {
   display(false);
 }
 
+std::optional<std::filesystem::path> CameraIndicator::cardSettingsFile() const {
+  const CameraCard* card = preferredCard(state_.cards);
+  return card ? card->settingsFile : std::nullopt;
+}
+
 void CameraIndicator::written(const std::filesystem::path& file) {
   if (cardFolder_ && !safeToUnplug_ && isBelow(file, *cardFolder_)) {
     writtenToCard_ = true;

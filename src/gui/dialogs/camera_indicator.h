@@ -57,6 +57,8 @@ class CameraIndicator {
 
   static EjectCard systemEjectCard();
 
+  // The settings file on the camera's card, as the last look found it.
+  std::optional<std::filesystem::path> cardSettingsFile() const;
   // Whether the camera was seen at the last look; nothing before the first.
   std::optional<bool> cameraSeen() const { return seen_; }
   // What the indicator says, on one line, as a screen reader reads it.

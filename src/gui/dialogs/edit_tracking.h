@@ -33,6 +33,9 @@ class EditTracking {
   // Both start a new edit history.
   void loaded(const SettingsImage& image);
 
+  // The file edits are measured against: the one loaded or last written, else the pages'
+  // start-up state.
+  const SettingsImage& loadedFile() const { return loaded_; }
   // What Generate would write now.
   SettingsImage collected() const;
   // Every setting Generate would write differently from the loaded file.

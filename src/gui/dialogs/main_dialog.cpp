@@ -226,6 +226,8 @@ void MainDialog::bindEvents() {
   Bind(wxEVT_BUTTON, &MainDialog::onAbout, this, ids::aboutButton);
   Bind(wxEVT_BUTTON, &MainDialog::onSaveProfile, this, ids::saveProfileButton);
   Bind(wxEVT_BUTTON, &MainDialog::onApplyProfile, this, ids::applyProfileButton);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { onHistory(); }, ids::historyButton);
   SetDropTarget(new SettingsFileDrop(*this));
 }
 
@@ -296,6 +298,7 @@ SettingsPage& MainDialog::page(PageId which) {
 
 void MainDialog::onLoad(wxCommandEvent&) {
   if (edits_->mayDiscard() && commands_->onLoad()) {
+    shownFile_ = commands_->loadPath();
     afterLoad();
   }
 }
@@ -304,12 +307,14 @@ void MainDialog::onGenerate(wxCommandEvent&) {
   const SaveOutcome outcome = commands_->onGenerate();
   afterSave(outcome, true);
   if (outcome.saved) {
+    shownFile_ = outcome.target;
     cameraIndicator_->written(outcome.target);
   }
 }
 
 void MainDialog::openFile(const std::filesystem::path& path) {
   if (edits_->mayDiscard() && commands_->openFile(path)) {
+    shownFile_ = path;
     afterLoad();
   }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/kept_copies_history.h"
 #include "app/main_commands.h"
 #include "app/profile_commands.h"
 #include "app/settings_pages.h"
@@ -34,10 +35,10 @@ namespace kestro::gui {
 
 // The main dialog: logo, header, status line and camera indicator, the information bar when there
 // is something to say, the five settings pages under their tabs, and the button bar: "Load",
-// "Generate" (the default action), "Save profile...", "Apply profile..." and "About", with
-// "Review changes...", "Undo", "Redo", "Revert" and "Page defaults" grouped at its end. It opens
-// no larger than the screen's work area and can be made smaller down to what its parts need, the
-// pages then scrolling. A settings file dropped on it is loaded.
+// "Generate" (the default action), "Save profile...", "Apply profile...", "History..." and
+// "About", with "Review changes...", "Undo", "Redo", "Revert" and "Page defaults" grouped at its
+// end. It opens no larger than the screen's work area and can be made smaller down to what its
+// parts need, the pages then scrolling. A settings file dropped on it is loaded.
 class MainDialog : public ResourceDialog {
  public:
   MainDialog();
@@ -77,6 +78,9 @@ class MainDialog : public ResourceDialog {
   void onAbout(wxCommandEvent& event);
   void onSaveProfile(wxCommandEvent& event);
   void onApplyProfile(wxCommandEvent& event);
+  // "History..." (main_dialog_history.cpp): the kept copies, loaded or restored from its dialog.
+  void onHistory();
+  bool loadKeptCopy(const KeptCopyEntry& kept);
 
   // The edits' side of the window (main_dialog_edits.cpp): the marks, the review, the guard, the
   // clock, and the notices after a Load or a save.
@@ -117,6 +121,8 @@ class MainDialog : public ResourceDialog {
   std::optional<AfterFirstFrame> afterFirstFrame_;
   std::optional<NoticeBar> notice_;
   std::optional<EditTracking> edits_;
+  // The file the window shows: the one last loaded or written, or the file a loaded copy replaced.
+  std::optional<std::filesystem::path> shownFile_;
   // The size the window was last fitted to; a window still at it shrinks back when the bar goes.
   wxSize fitted_;
   // Each refit of a shown window moves its controls; none shows a tooltip until the pointer moves.

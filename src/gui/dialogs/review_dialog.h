@@ -1,12 +1,12 @@
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/listctrl.h>
 
 #include <functional>
 #include <vector>
 
 #include "app/setting_changes.h"
+#include "gui/dialogs/differences_table.h"
 
 namespace kestro::gui {
 
@@ -19,7 +19,7 @@ class ReviewDialog : public wxDialog {
   ReviewDialog(wxWindow& parent, std::function<std::vector<SettingDifference>()> differences,
                std::function<void(const SettingKey&)> revert, bool clockWhenWriting);
 
-  wxListCtrl& rows() { return *rows_; }
+  DifferencesTable& rows() { return *rows_; }
   // Sets back the setting of row `row`, as the "Revert selected" button does.
   void revertRow(long row);
 
@@ -31,7 +31,7 @@ class ReviewDialog : public wxDialog {
   std::function<std::vector<SettingDifference>()> differences_;
   std::function<void(const SettingKey&)> revert_;
   std::vector<SettingDifference> shown_;
-  wxListCtrl* rows_ = nullptr;
+  DifferencesTable* rows_ = nullptr;
   wxButton* revertButton_ = nullptr;
 };
 

@@ -33,9 +33,8 @@ std::optional<CameraClock> clockOf(std::string_view value) {
   return clock;
 }
 
-// The date picker shows the locale's short date with the century, the time picker the locale's
-// time. A clock that the camera cannot hold, which the pickers cannot show either, is said to be
-// no date, with the file's numbers after it.
+// A clock that the camera cannot hold, which the pickers cannot show either, is said to be no
+// date, with the file's numbers after it.
 wxString clockInWords(std::string_view value) {
   const std::optional<CameraClock> clock = clockOf(value);
   const std::optional<std::time_t> instant =
@@ -45,13 +44,18 @@ wxString clockInWords(std::string_view value) {
     // the file holds, year first, as in 2015-05-15T12:00:00.
     return wxString::Format(_("No valid date (the file holds %s)"), fromUtf8(value));
   }
-  const wxDateTime moment(*instant);
+  return momentInWords(wxDateTime(*instant));
+}
+
+}  // namespace
+
+wxString momentInWords(const wxDateTime& moment) {
+  // The date picker shows the locale's short date with the century, the time picker the locale's
+  // time.
   wxString date = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
   date.Replace("%y", "%Y");
   return moment.Format(date.empty() ? "%x" : date) + " " + moment.FormatTime();
 }
-
-}  // namespace
 
 wxString valueInWords(const SettingKey& key, std::string_view value) {
   if (key.kind == KeyKind::clock) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 #include <string_view>
@@ -14,5 +15,8 @@ namespace kestro::gui {
 // cannot hold, a sentence that says so and quotes the file's numbers), and a code that no choice
 // stands for said as such. Anything else comes back as it is.
 wxString valueInWords(const SettingKey& key, std::string_view value);
+
+// A local date and time as the window's date and time pickers show them.
+wxString momentInWords(const wxDateTime& moment);
 
 }  // namespace kestro::gui
