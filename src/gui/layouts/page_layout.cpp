@@ -99,11 +99,17 @@ void setLabelsAtTicks(wxSizer& pageSizer, std::set<wxWindow*>& positionLabels) {
 // A box's title and a slider's caption end in the change mark when the setting differs from the
 // loaded file; the room for it is kept from the start, so that a mark never moves or widens
 // anything.
+// The boxes of a page share one font (no layout gives a box a font of its own), so the mark is
+// measured once, in the first box's: asking a control for its font asks the toolkit's style.
 void keepRoomForMarks(wxSizer& pageSizer, const std::set<wxWindow*>& positionLabels) {
-  forEachItem(pageSizer, [&positionLabels](wxSizerItem& item) {
+  int markInBox = -1;
+  forEachItem(pageSizer, [&positionLabels, &markInBox](wxSizerItem& item) {
     if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(item.GetSizer())) {
       wxStaticBox& box = *boxSizer->GetStaticBox();
-      boxSizer->SetMinSize(wxSize(box.GetBestSize().x + box.GetTextExtent(changeMark).x, -1));
+      if (markInBox < 0) {
+        markInBox = box.GetTextExtent(changeMark).x;
+      }
+      boxSizer->SetMinSize(wxSize(box.GetBestSize().x + markInBox, -1));
       return;
     }
     auto* caption = dynamic_cast<wxStaticText*>(item.GetWindow());
