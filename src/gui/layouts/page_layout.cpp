@@ -64,8 +64,10 @@ void lineUpChoices(wxSizer& pageSizer) {
     for (wxWindow* choice : choices) {
       width = std::max(width, choice->GetBestSize().x);
     }
+    // Both sides given: a minimum size with a side left open makes wx forget the size it measured
+    // and ask the toolkit again at every layout.
     for (wxWindow* choice : choices) {
-      choice->SetMinSize(wxSize(width, -1));
+      choice->SetMinSize(wxSize(width, choice->GetBestSize().y));
     }
   }
 }
