@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/dnd.h>
-#include <wx/font.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
@@ -102,9 +101,6 @@ void MainDialog::showHeader() {
   // switchers, come once the window is up.
   constexpr int titleBarIconSize = 64;
   SetIcons(applicationIcons(titleBarIconSize));
-  // The header's face at a size that reads as a title, larger than the window's text.
-  headerLabel_.SetFont(wxFont(wxFontInfo(12).FaceName("Arial").Bold()));
-  headerLabel_.SetLabel(_("Settings for your KESTRO-HD camera"));
   // The title names the version the build was given, so a release changes no catalogue entry.
   const wxString version =
       wxString::FromUTF8(app::programVersion.data(), app::programVersion.size());

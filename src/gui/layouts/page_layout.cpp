@@ -64,8 +64,10 @@ void lineUpChoices(wxSizer& pageSizer) {
     for (wxWindow* choice : choices) {
       width = std::max(width, choice->GetBestSize().x);
     }
+    // Both sides given: a minimum size with a side left open makes wx forget the size it measured
+    // and ask the toolkit again at every layout.
     for (wxWindow* choice : choices) {
-      choice->SetMinSize(wxSize(width, -1));
+      choice->SetMinSize(wxSize(width, choice->GetBestSize().y));
     }
   }
 }
@@ -99,11 +101,17 @@ void setLabelsAtTicks(wxSizer& pageSizer, std::set<wxWindow*>& positionLabels) {
 // A box's title and a slider's caption end in the change mark when the setting differs from the
 // loaded file; the room for it is kept from the start, so that a mark never moves or widens
 // anything.
+// The boxes of a page share one font (no layout gives a box a font of its own), so the mark is
+// measured once, in the first box's: asking a control for its font asks the toolkit's style.
 void keepRoomForMarks(wxSizer& pageSizer, const std::set<wxWindow*>& positionLabels) {
-  forEachItem(pageSizer, [&positionLabels](wxSizerItem& item) {
+  int markInBox = -1;
+  forEachItem(pageSizer, [&positionLabels, &markInBox](wxSizerItem& item) {
     if (auto* boxSizer = dynamic_cast<wxStaticBoxSizer*>(item.GetSizer())) {
       wxStaticBox& box = *boxSizer->GetStaticBox();
-      boxSizer->SetMinSize(wxSize(box.GetBestSize().x + box.GetTextExtent(changeMark).x, -1));
+      if (markInBox < 0) {
+        markInBox = box.GetTextExtent(changeMark).x;
+      }
+      boxSizer->SetMinSize(wxSize(box.GetBestSize().x + markInBox, -1));
       return;
     }
     auto* caption = dynamic_cast<wxStaticText*>(item.GetWindow());
