@@ -23,6 +23,7 @@
 #include "gui/accessibility/reading_order.h"
 #include "gui/controls/control_ids.h"
 #include "gui/dialogs/about_dialog.h"
+#include "gui/dialogs/button_bar_rows.h"
 #include "gui/dialogs/tab_strip.h"
 #include "gui/dialogs/window_fit.h"
 #include "gui/layouts/resources.h"
@@ -124,6 +125,7 @@ void MainDialog::fitWindow() {
   // The pages scroll down to a few rows of controls, never less.
   const wxSize smallest = FromDIP(wxSize(320, 160));
   const WindowFit fit = fitted_ == GetSize() ? WindowFit::snug : WindowFit::grow;
+  arrangeButtonBar(*this, *FindWindow(ids::loadButton), *FindWindow(ids::pageDefaultsButton));
   fitted_ = fitToScreen(*this, pageArea_, smallest, fit);
   if (IsShown()) {
     restingPointerTips_.hold();
