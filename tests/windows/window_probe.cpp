@@ -3,6 +3,7 @@
 //
 //   window   <handle> <class> <title> <left> <top> <width> <height>
 //   control  <window handle> <class> <id> <text> <centre x> <centre y> <visible 0/1> <enabled 0/1>
+//            <checked 0/1, a radio button's or a check box's>
 //   tab      <window handle> <index> <text> <centre x> <centre y> <selected 0/1>
 //
 // Coordinates are screen pixels, where a real mouse click lands. The texts of a tab control live
@@ -134,10 +135,12 @@ BOOL CALLBACK reportControl(HWND control, LPARAM context) {
   RECT rect{};
   GetWindowRect(control, &rect);
   const std::string kind = className(control);
-  std::printf("control\t%s\t%s\t%d\t%s\t%ld\t%ld\t%d\t%d\n", handleText(window), kind.c_str(),
+  // BM_GETCHECK carries no pointer, so it answers across processes; a push button answers 0.
+  const bool checked = kind == "Button" && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  std::printf("control\t%s\t%s\t%d\t%s\t%ld\t%ld\t%d\t%d\t%d\n", handleText(window), kind.c_str(),
               GetDlgCtrlID(control), windowText(control).c_str(), (rect.left + rect.right) / 2,
               (rect.top + rect.bottom) / 2, IsWindowVisible(control) ? 1 : 0,
-              IsWindowEnabled(control) ? 1 : 0);
+              IsWindowEnabled(control) ? 1 : 0, checked ? 1 : 0);
   // wxWidgets registers the tab control under a class name of its own.
   if (kind == "SysTabControl32" || kind == "_wx_SysTabCtl32") {
     reportTabs(window, control);

@@ -31,6 +31,8 @@ TITLE = "KESTRO-HD Configuration Tool V1.46"
 TABS = ["General Settings", "1080P Video Settings", "720P Video Settings", "Photo Settings",
         "Advanced Settings"]
 CAMERA_KEY = r"HKLM\System\CurrentControlSet\Enum\USB\VID_0603&PID_8611\5&1a2b3c4d&0&2"
+UNDO, REDO = 1100, 1101
+HISTORY = "History of replaced files"
 ABSENT_STATUS = "Please Plug KESTRO-HD Device!"
 PRESENT_STATUS = "KESTRO-HD Device Openned! PID: 8611,VID: 0603"
 REFUSAL = ("Please open correct USB device! "
@@ -65,10 +67,10 @@ class Screen:
                 handle, cls, title, *_ = fields
                 self.windows[handle] = (cls, title)
             elif kind == "control":
-                handle, cls, ident, text, x, y, visible, enabled = fields
+                handle, cls, ident, text, x, y, visible, enabled, checked = fields
                 self.controls.append(dict(window=handle, cls=cls, id=int(ident), text=text,
                                           x=int(x), y=int(y), visible=visible == "1",
-                                          enabled=enabled == "1"))
+                                          enabled=enabled == "1", checked=checked == "1"))
             elif kind == "tab":
                 handle, index, text, x, y, selected = fields
                 self.tabs.append(dict(window=handle, index=int(index), text=text, x=int(x),
@@ -243,6 +245,66 @@ class WithCamera(WineProgram):
                          sf.with_field(original, "videoTypeCopy", sf.SAMPLE["videoType"]))
         self.assertEqual(self.status(), PRESENT_STATUS)
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["out.bin", "source.bin"])
+
+    def test_undo_and_redo_by_keys_and_arrows_then_the_history_of_a_replaced_file(self):
+        self.plug_camera()
+        original = sf.whole_file()
+        source = self.folder / "source.bin"
+        source.write_bytes(original)
+        self.press("Load")
+        self.file_dialog(source)
+        self.assertTrue(wait_for(lambda: self.status() == "KESTRO Configuration! FW ver:V1.0",
+                                 15), self.status())
+
+        def state():
+            """Which light frequency is chosen, and whether Undo and Redo can be pressed."""
+            screen = Screen()
+            return (screen.control(TITLE, "Button", "50Hz")["checked"],
+                    screen.control(TITLE, ident=UNDO)["enabled"],
+                    screen.control(TITLE, ident=REDO)["enabled"])
+
+        def reaches(expected):
+            self.assertEqual(wait_for(lambda: state() == expected and state(), 10) or state(),
+                             expected)
+        reaches((False, False, False))
+        self.press("50Hz")
+        reaches((True, True, False))
+        screenshot("undo-edit-row")
+        keys("ctrl+z")
+        reaches((False, False, True))
+        keys("ctrl+y")
+        reaches((True, True, False))
+        undo = self.main("Button", ident=UNDO)
+        click(undo["x"], undo["y"])
+        reaches((False, False, True))
+        screenshot("undo-edit-row-undone")
+        keys("ctrl+shift+z")
+        reaches((True, True, False))
+
+        # Generate over the loaded file: the file it replaces is kept, and the history lists it.
+        self.press("Generate")
+        self.file_dialog(source)
+        self.assertTrue(wait_for(lambda: self.message() and "already exists" in self.message()))
+        screen = Screen()
+        replace = next(c for c in screen.controls if c["cls"] == "Button" and c["visible"]
+                       and c["text"].replace("&", "") == "Yes")
+        click(replace["x"], replace["y"])
+        changed = sf.with_field(sf.with_field(original, "videoTypeCopy", sf.SAMPLE["videoType"]),
+                                "lightFrequency", 0)
+        self.assertTrue(wait_for(lambda: source.read_bytes() == changed, 15))
+        self.assertEqual(self.status(), PRESENT_STATUS)
+        time.sleep(0.5)
+        screenshot("generate-kept-a-copy")
+        self.press("History...")
+        self.assertTrue(wait_for(lambda: Screen().window(HISTORY), 15), "no history")
+        copies = Screen().control(HISTORY, "SysListView32")
+        click(copies["x"], copies["y"])
+        keys("Home")
+        # Load can be pressed only for a kept copy that holds settings, never the empty list's row.
+        self.assertTrue(wait_for(lambda: Screen().control(HISTORY, "Button", "&Load")["enabled"],
+                                 10), "the history lists no copy")
+        self.escape_from(HISTORY, "history")
+        self.assertEqual(source.read_bytes(), changed)
 
     def test_the_indicator_follows_the_camera(self):
         # wine lists no disks, so the camera is seen without its card, and nothing breaks.
