@@ -3,6 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dcclient.h>
 #include <wx/intl.h>
+#include <wx/platinfo.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -91,8 +92,14 @@ void NoticeBar::build() {
       wxArtProvider::GetBitmapBundle(wxART_INFORMATION, wxART_MESSAGE_BOX, wxSize(24, 24)));
   icon->SetMinSize(wxSize(iconSize, iconSize));
   hideFromReaders(*icon);
+  // The bar wraps its text itself, to the width it has, and GTK must not wrap it again. A Windows
+  // edit control told not to wrap takes a horizontal scroll bar, which hides the second line, so
+  // there the control's own wrapping stays on (it finds every line short enough already), and it
+  // starts without the vertical scroll bar, which it would otherwise keep squeezed beside a line.
+  const bool onWindows = (wxPlatformInfo::Get().GetOperatingSystemId() & wxOS_WINDOWS) != 0;
   text_ = new wxTextCtrl(panel_, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                         wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxBORDER_NONE);
+                         wxTE_MULTILINE | wxTE_READONLY | wxBORDER_NONE |
+                             (onWindows ? wxTE_NO_VSCROLL : wxTE_DONTWRAP));
   text_->SetBackgroundColour(background);
   text_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
   setLiveStatus(*text_, _("Notice"));
