@@ -228,7 +228,8 @@ class MainWindow(WineProgram):
 class WithCamera(WineProgram):
     """The same bytes as the Linux end-to-end test expects for the same input."""
 
-    def test_load_then_generate_gives_the_file_back(self):
+    def load_sample(self):
+        """Plugs the camera and loads the sample file from source.bin; gives its bytes and path."""
         self.plug_camera()
         original = sf.whole_file()
         source = self.folder / "source.bin"
@@ -237,6 +238,10 @@ class WithCamera(WineProgram):
         self.file_dialog(source)
         self.assertTrue(wait_for(lambda: self.status() == "KESTRO Configuration! FW ver:V1.0",
                                  15), self.status())
+        return original, source
+
+    def test_load_then_generate_gives_the_file_back(self):
+        original, _ = self.load_sample()
         target = self.folder / "out.bin"
         self.press("Generate")
         self.file_dialog(target)
@@ -247,14 +252,7 @@ class WithCamera(WineProgram):
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()), ["out.bin", "source.bin"])
 
     def test_undo_and_redo_by_keys_and_arrows_then_the_history_of_a_replaced_file(self):
-        self.plug_camera()
-        original = sf.whole_file()
-        source = self.folder / "source.bin"
-        source.write_bytes(original)
-        self.press("Load")
-        self.file_dialog(source)
-        self.assertTrue(wait_for(lambda: self.status() == "KESTRO Configuration! FW ver:V1.0",
-                                 15), self.status())
+        original, source = self.load_sample()
 
         def state():
             """Which light frequency is chosen, and whether Undo and Redo can be pressed."""
