@@ -36,9 +36,7 @@ void arrangeButtonBar(wxWindow& window, wxWindow& fileGroupButton, wxWindow& edi
   }
   bar->SetOrientation(wxHORIZONTAL);
   editItem->SetFlag(editItem->GetFlag() & ~wxALIGN_RIGHT);
-  const int display = wxDisplay::GetFromWindow(&window);
-  const int room =
-      wxDisplay(display == wxNOT_FOUND ? 0U : static_cast<unsigned>(display)).GetClientArea().width;
+  const int room = wxDisplay(&window).GetClientArea().width;
   const int frame = window.GetSize().x - window.GetClientSize().x;
   const int oneRow = bar->GetMinSize().x + 2 * barItem->GetBorder() + frame;
   if (oneRow > room) {

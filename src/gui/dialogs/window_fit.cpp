@@ -16,9 +16,8 @@ wxSize fitToScreen(wxTopLevelWindow& window, wxWindow& scrolling, wxSize smalles
   scrolling.SetMinSize(smallest);
   wxSize minimal = sizer.ComputeFittingWindowSize(&window);
 
-  const int display = wxDisplay::GetFromWindow(&window);
-  const wxRect work =
-      wxDisplay(display == wxNOT_FOUND ? 0U : static_cast<unsigned>(display)).GetClientArea();
+  // The screen the window is on, or the first one while it is on none.
+  const wxRect work = wxDisplay(&window).GetClientArea();
   minimal.DecTo(work.GetSize());
   window.SetMinSize(minimal);
   wxSize size = fit == WindowFit::grow ? window.GetSize() : natural;
