@@ -1,8 +1,5 @@
 #include "app/edit_history.h"
 
-#include <ctime>
-
-#include "app/setting_values.h"
 #include "app/settings_edit.h"
 
 namespace kestro {
@@ -45,12 +42,9 @@ std::vector<SettingDifference> EditHistory::redo(SettingsPages& pages) {
 }
 
 void showSettings(SettingsPages& pages, const SettingsImage& from, const SettingsImage& to) {
+  // Each setting the steps differ in is set back to the one it is going to, as a revert does.
   for (const SettingDifference& difference : settingDifferences(from, to)) {
-    const Change change = changeTo(*difference.key, to.body());
-    // A clock no picker can show stays as it is; a step is always one the pickers showed.
-    if (difference.key->kind != KeyKind::clock || change.instant) {
-      applyChange(pages, change, std::time(nullptr));
-    }
+    revertSetting(pages, *difference.key, to);
   }
 }
 
