@@ -6,8 +6,8 @@
 // time pickers built of the parts wx builds them of on GTK with "Now" beside them and the clock's
 // check box under them, the button bar with the keyboard on "Load" and the edits with their Undo
 // and Redo arrows at its end) and takes the same start-up measures as the tool: no OpenGL probe,
-// the theme's pre-rendered radio marks. The window and the page are laid out by GTK's own boxes and grids, as
-// the tool's sizers lay them out. Keep it in step with res/main_dialog.xrc and
+// the theme's pre-rendered radio marks. The window and the page are laid out by GTK's own boxes and
+// grids, as the tool's sizers lay them out. Keep it in step with res/main_dialog.xrc and
 // res/general_page.xrc.
 #include <gtk/gtk.h>
 
