@@ -4,10 +4,10 @@
 // empty text beside it, the five tabs of which only General is filled, its framed groups with
 // their radio buttons and each group's hidden no-choice button, the language list, the date and
 // time pickers built of the parts wx builds them of on GTK with "Now" beside them and the clock's
-// check box under them, the button bar with the keyboard on "Load" and the three of the edits at
-// its end) and takes the same start-up measures as the tool: no OpenGL probe, the theme's
-// pre-rendered radio marks. The window and the page are laid out by GTK's own boxes and grids, as
-// the tool's sizers lay them out. Keep it in step with res/main_dialog.xrc and
+// check box under them, the button bar with the keyboard on "Load" and the edits with their Undo
+// and Redo arrows at its end) and takes the same start-up measures as the tool: no OpenGL probe,
+// the theme's pre-rendered radio marks. The window and the page are laid out by GTK's own boxes and
+// grids, as the tool's sizers lay them out. Keep it in step with res/main_dialog.xrc and
 // res/general_page.xrc.
 #include <gtk/gtk.h>
 
@@ -244,19 +244,30 @@ int main(int argc, char** argv) {
   gtk_container_add(GTK_CONTAINER(pageArea), notebook);
   gtk_box_pack_start(GTK_BOX(column), pageArea, TRUE, TRUE, 0);
 
-  // Load, Generate (the default), the profiles and About; the three edits grouped at the end.
+  // Load, Generate (the default), the profiles, History and About; the edits grouped at the end:
+  // Review, the empty line a screen reader hears undo and redo on, the Undo and Redo arrows (the
+  // theme's icons, unavailable before any change), Revert and Page defaults.
   GtkWidget* buttonBar = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 6);
   GtkWidget* load = nullptr;
-  for (const char* label : {"Load", "Generate", "Save profile...", "Apply profile...", "About"}) {
+  for (const char* label :
+       {"Load", "Generate", "Save profile...", "Apply profile...", "History...", "About"}) {
     GtkWidget* button = gtk_button_new_with_label(label);
     gtk_box_pack_start(GTK_BOX(buttonBar), button, FALSE, FALSE, 0);
     if (load == nullptr) {
       load = button;
     }
   }
-  for (const char* label : {"Page defaults", "Revert", "Review changes..."}) {
+  for (const char* label : {"Page defaults", "Revert"}) {
     gtk_box_pack_end(GTK_BOX(buttonBar), gtk_button_new_with_label(label), FALSE, FALSE, 0);
   }
+  for (const char* icon : {"edit-redo", "edit-undo"}) {
+    GtkWidget* arrow = gtk_button_new_from_icon_name(icon, GTK_ICON_SIZE_BUTTON);
+    gtk_widget_set_sensitive(arrow, FALSE);
+    gtk_box_pack_end(GTK_BOX(buttonBar), arrow, FALSE, FALSE, 0);
+  }
+  gtk_box_pack_end(GTK_BOX(buttonBar), gtk_label_new(""), FALSE, FALSE, 0);
+  gtk_box_pack_end(GTK_BOX(buttonBar), gtk_button_new_with_label("Review changes..."), FALSE, FALSE,
+                   0);
   gtk_box_pack_start(GTK_BOX(column), buttonBar, FALSE, FALSE, 0);
 
   gtk_widget_show_all(window);
