@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/datectrl.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
+#include <wx/statbox.h>
 #include <wx/timectrl.h>
 
 #include <cstdlib>
@@ -83,6 +85,39 @@ TEST(PageControls, StartUpDefaultsOnEveryPage) {
     EXPECT_EQ(slider.GetTickFreq(), 1) << expected.id;
     EXPECT_TRUE(slider.HasFlag(wxSL_VERTICAL)) << expected.id;
     EXPECT_FALSE(slider.HasFlag(wxSL_INVERSE)) << expected.id;  // the minimum at the top
+  }
+}
+
+// Each window a sizer of the page places, all of them beside their boxes: a box with children
+// is a frame that a screen reader announces as a panel of its own.
+void collectPlaced(wxSizer& sizer, std::vector<wxWindow*>& placed) {
+  for (wxSizerItem* item : sizer.GetChildren()) {
+    if (item->GetWindow() != nullptr) {
+      placed.push_back(item->GetWindow());
+    } else if (item->GetSizer() != nullptr) {
+      collectPlaced(*item->GetSizer(), placed);
+    }
+  }
+  if (auto* boxed = dynamic_cast<wxStaticBoxSizer*>(&sizer)) {
+    placed.push_back(boxed->GetStaticBox());
+  }
+}
+
+TEST(PageControls, EveryControlOfABoxStandsBesideItOnThePage) {
+  ShownMainDialog main;
+  for (int tab = 0; tab < 5; ++tab) {
+    wxWindow& page = main.pageControls(tab);
+    std::vector<wxWindow*> placed;
+    collectPlaced(*page.GetSizer(), placed);
+    int boxes = 0;
+    for (wxWindow* window : placed) {
+      EXPECT_EQ(window->GetParent(), &page) << "tab " << tab << ": " << window->GetLabel();
+      if (dynamic_cast<wxStaticBox*>(window) != nullptr) {
+        ++boxes;
+        EXPECT_TRUE(window->GetChildren().empty()) << "tab " << tab << ": " << window->GetLabel();
+      }
+    }
+    EXPECT_GT(boxes, 0) << "tab " << tab;
   }
 }
 

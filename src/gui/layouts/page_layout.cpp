@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "gui/layouts/change_mark.h"
-#include "gui/layouts/moved_control.h"
 #include "gui/layouts/tick_labels_sizer.h"
 
 namespace kestro::gui {
@@ -23,25 +22,6 @@ void forEachItem(wxSizer& sizer, const std::function<void(wxSizerItem&)>& visit)
     visit(*item);
     if (wxSizer* inner = item->GetSizer()) {
       forEachItem(*inner, visit);
-    }
-  }
-}
-
-// XRC makes the controls of a box sizer children of the box. On GTK a box with children is a
-// frame that a screen reader announces as a panel of its own, before the name its group already
-// reads with; the controls therefore live beside their box, on the page, as siblings. The box's
-// sizer places them alike either way.
-void moveBesideTheirBoxes(wxWindow& page) {
-  std::vector<wxStaticBox*> boxes;
-  for (wxWindow* child : page.GetChildren()) {
-    if (auto* box = dynamic_cast<wxStaticBox*>(child); box != nullptr) {
-      boxes.push_back(box);
-    }
-  }
-  for (wxStaticBox* box : boxes) {
-    const wxWindowList framed = box->GetChildren();
-    for (wxWindow* control : framed) {
-      moveOnto(*control, page);
     }
   }
 }
@@ -124,7 +104,6 @@ void keepRoomForMarks(wxSizer& pageSizer, const std::set<wxWindow*>& positionLab
 }  // namespace
 
 void finishPageLayout(wxWindow& page) {
-  moveBesideTheirBoxes(page);
   wxSizer* sizer = page.GetSizer();
   if (sizer == nullptr) {
     return;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "gui/layouts/beside_box_handler.h"
 #include "gui/layouts/no_choice_button_handler.h"
 #include "gui/layouts/picture_button_handler.h"
 
@@ -40,9 +41,12 @@ void loadResources() {
     wxImage::AddHandler(new wxPNGHandler);
   }
   wxXmlResource::Get()->InitAllHandlers();
-  // Ahead of wx's own handlers for radio buttons and buttons.
+  // Ahead of wx's own handlers for radio buttons and buttons; the handler that places the
+  // controls of a box ahead of all of them, since it hands each control on to the one for its
+  // class.
   wxXmlResource::Get()->InsertHandler(new NoChoiceButtonHandler);
   wxXmlResource::Get()->InsertHandler(new PictureButtonHandler);
+  wxXmlResource::Get()->InsertHandler(new BesideBoxHandler);
   loadFirstScreenLayouts();
 }
 
