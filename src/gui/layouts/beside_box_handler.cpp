@@ -3,28 +3,49 @@
 #include <wx/statbox.h>
 #include <wx/xml/xml.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace kestro::gui {
 namespace {
 
-bool isSizer(const wxXmlNode& node) {
-  const wxString kind = node.GetAttribute("class");
-  return kind == "wxBoxSizer" || kind == "wxStaticBoxSizer" || kind == "wxGridSizer" ||
-         kind == "wxFlexGridSizer" || kind == "wxGridBagSizer" || kind == "wxWrapSizer";
+// Every object of a layout is offered to this handler first, so it reads the layout without
+// copying a string.
+const wxString& classOf(const wxXmlNode& node) {
+  static const wxString classAttribute = "class";
+  static const wxString none;
+  for (const wxXmlAttribute* attribute = node.GetAttributes(); attribute != nullptr;
+       attribute = attribute->GetNext()) {
+    if (attribute->GetName() == classAttribute) {
+      return attribute->GetValue();
+    }
+  }
+  return none;
+}
+
+bool isSizer(const wxString& kind) {
+  static const wxString sizers[] = {"wxBoxSizer",      "wxStaticBoxSizer", "wxGridSizer",
+                                    "wxFlexGridSizer", "wxGridBagSizer",   "wxWrapSizer"};
+  return std::find(std::begin(sizers), std::end(sizers), kind) != std::end(sizers);
 }
 
 // Whether `node` is a control whose nearest window in the layout is a box sizer's box: above it
 // stand only sizer items and sizers up to a box sizer.
 bool isControlInBox(const wxXmlNode& node) {
-  if (node.GetName() != "object" || isSizer(node) || node.GetAttribute("class") == "sizeritem" ||
-      node.GetAttribute("class") == "spacer") {
+  static const wxString object = "object";
+  static const wxString sizerItem = "sizeritem";
+  static const wxString spacer = "spacer";
+  static const wxString boxSizer = "wxStaticBoxSizer";
+  const wxString& kind = classOf(node);
+  if (node.GetName() != object || kind == sizerItem || kind == spacer || isSizer(kind)) {
     return false;
   }
   for (const wxXmlNode* above = node.GetParent(); above != nullptr; above = above->GetParent()) {
-    const wxString kind = above->GetAttribute("class");
-    if (kind == "wxStaticBoxSizer") {
+    const wxString& aboveKind = classOf(*above);
+    if (aboveKind == boxSizer) {
       return true;
     }
-    if (above->GetName() != "object" || (kind != "sizeritem" && !isSizer(*above))) {
+    if (above->GetName() != object || (aboveKind != sizerItem && !isSizer(aboveKind))) {
       return false;
     }
   }

@@ -4,6 +4,20 @@
 #include <wx/imagpng.h>
 #include <wx/log.h>
 #include <wx/settings.h>
+#include <wx/xrc/xh_bmp.h>
+#include <wx/xrc/xh_chckb.h>
+#include <wx/xrc/xh_choic.h>
+#include <wx/xrc/xh_datectrl.h>
+#include <wx/xrc/xh_dlg.h>
+#include <wx/xrc/xh_notbk.h>
+#include <wx/xrc/xh_panel.h>
+#include <wx/xrc/xh_scwin.h>
+#include <wx/xrc/xh_sizer.h>
+#include <wx/xrc/xh_slidr.h>
+#include <wx/xrc/xh_stbmp.h>
+#include <wx/xrc/xh_sttxt.h>
+#include <wx/xrc/xh_text.h>
+#include <wx/xrc/xh_timectrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -40,13 +54,29 @@ void loadResources() {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) {
     wxImage::AddHandler(new wxPNGHandler);
   }
-  wxXmlResource::Get()->InitAllHandlers();
-  // Ahead of wx's own handlers for radio buttons and buttons; the handler that places the
-  // controls of a box ahead of all of them, since it hands each control on to the one for its
-  // class.
-  wxXmlResource::Get()->InsertHandler(new NoChoiceButtonHandler);
-  wxXmlResource::Get()->InsertHandler(new PictureButtonHandler);
-  wxXmlResource::Get()->InsertHandler(new BesideBoxHandler);
+  // A handler for each kind of object the layouts hold and no other: every object of a layout is
+  // offered to the handlers in turn until one takes it, and wx's full set is some eighty. The
+  // handler that places the controls of a box comes first, since it hands each control on to the
+  // one for its class; then the rest by how often the layouts use them. Radio buttons and buttons
+  // are made by handlers of our own, which stand in for wx's.
+  wxXmlResource& layouts = *wxXmlResource::Get();
+  layouts.AddHandler(new BesideBoxHandler);
+  layouts.AddHandler(new wxSizerXmlHandler);
+  layouts.AddHandler(new NoChoiceButtonHandler);
+  layouts.AddHandler(new wxStaticTextXmlHandler);
+  layouts.AddHandler(new PictureButtonHandler);
+  layouts.AddHandler(new wxBitmapXmlHandler);
+  layouts.AddHandler(new wxSliderXmlHandler);
+  layouts.AddHandler(new wxPanelXmlHandler);
+  layouts.AddHandler(new wxChoiceXmlHandler);
+  layouts.AddHandler(new wxCheckBoxXmlHandler);
+  layouts.AddHandler(new wxDateCtrlXmlHandler);
+  layouts.AddHandler(new wxTimeCtrlXmlHandler);
+  layouts.AddHandler(new wxTextCtrlXmlHandler);
+  layouts.AddHandler(new wxStaticBitmapXmlHandler);
+  layouts.AddHandler(new wxScrolledWindowXmlHandler);
+  layouts.AddHandler(new wxNotebookXmlHandler);
+  layouts.AddHandler(new wxDialogXmlHandler);
   loadFirstScreenLayouts();
 }
 
