@@ -43,7 +43,10 @@ wineserver --persistent=300 || true
 trap 'wineserver --kill 2>/dev/null || true' EXIT
 scripts/wine-run.sh wineboot >/dev/null 2>&1
 
-ctest --test-dir build-windows --output-on-failure -j "$jobs"
+# Now and then wine ends a test program within milliseconds, before it prints a line, and calls
+# that a failure (seen once in some six hundred starts); a test that fails is therefore run once
+# more, and only a second failure fails the stage. A test that really fails, fails both times.
+ctest --test-dir build-windows --output-on-failure -j "$jobs" --repeat until-pass:2
 
 probe=$PWD/build-windows/tests/windows/window_probe.exe
 screenshots=$PWD/build-windows/screenshots
